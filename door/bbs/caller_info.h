@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace zandrel {
+
+// What the BBS's drop file says of the caller; every field is text and starts empty.
+struct CallerInfo {
+  std::string first_name;
+  std::string last_name;
+  // At most four characters: "2400", "1920" for 19200, " 300"; "0 BA" marks a local session.
+  std::string baud_text;
+  std::string graphics_text;
+  std::string drop_minutes_text;
+
+  bool local() const { return baud_text == "0 BA"; }
+  std::string FullName() const { return first_name + " " + last_name; }
+};
+
+}  // namespace zandrel

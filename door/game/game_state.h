@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace zandrel {
+
+// Pins 1-10 in the standard triangle; index 0 is unused so that pin numbers index directly.
+struct PinRack {
+  std::array<uint8_t, 11> down{};  // down before the ball now being rolled
+  std::array<uint8_t, 11> hit{};   // knocked down by the ball now being rolled
+
+  void Clear() {
+    down.fill(0);
+    hit.fill(0);
+  }
+};
+
+// Frames 1-10, with the tenth frame's bonus balls as frames 11 and 12; index 0 unused.
+struct ScoreSheet {
+  std::array<int, 13> first_ball{};
+  std::array<int, 13> frame_pins{};
+  std::array<int, 13> running_total{};
+  std::array<uint8_t, 13> strike{};
+  std::array<uint8_t, 13> spare{};
+};
+
+struct GameState {
+  PinRack rack;
+
+  // The throw.
+  int ball_no = 1;
+  int release_column = 11;
+  int curve_stop = 34;
+  int drift_row = 8;
+  int hook_row = 2;
+  int ball_column = 11;
+  int ball_row = 22;
+  bool left_gutter = false;
+  bool right_gutter = false;
+
+  // The game.
+  ScoreSheet sheet;
+  int frame_no = 1;
+  bool game_over = false;
+  int games_left = 0;
+  std::string score_text;
+
+  // Commentary.
+  bool split_flag = false;
+  bool tough_split_flag = false;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zandrel {
+
+struct Door;
+
+// The sysop's chat with the caller in a window over the lower right of the lane screen;
+// returns when the sysop presses Alt-X.
+void ChatWindow(Door& door);
+
+}  // namespace zandrel

@@ -1,0 +1,39 @@
+#include "door/session/error_log.h"
+
+#include "door/session/date_time_text.h"
+#include "door/session/door.h"
+#include "platform/files.h"
+#include "platform/program_exit.h"
+
+namespace zandrel {
+
+namespace {
+std::string ShadedBar() {
+  std::string bar = "  ";
+  const std::pair<int, char> runs[] = {{4, '\xB0'}, {5, '\xB1'}, {5, '\xB2'}, {7, '\xDB'},
+                                       {5, '\xB2'}, {5, '\xB1'}, {4, '\xB0'}};
+  for (const auto& [count, shade] : runs) bar.append(static_cast<size_t>(count), shade);
+  return bar;
+}
+}  // namespace
+
+void AppendErrorLogBlock(Door& door, std::string_view event_line, std::string_view detail_line) {
+  MakeDateText(door);
+  MakeTimeText(door);
+  std::string block;
+  for (const std::string& line :
+       {std::string("  Zandrel On-Line Game error checking  "), std::string(event_line),
+        "       On " + door.session.today_text + "  At " + door.session.clock_text,
+        std::string(detail_line), ShadedBar()}) {
+    block += line + "\r\n";
+  }
+  AppendToFile(ResolveNoCase(door.os.directory, kErrorLogName), block);
+}
+
+void LogCarrierLoss(Door& door) {
+  AppendErrorLogBlock(door, "          carrier dropped!!           ",
+                      "           by " + door.caller.first_name + " " + door.caller.last_name);
+  EndProgram(0);
+}
+
+}  // namespace zandrel

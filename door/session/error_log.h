@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zandrel {
+
+struct Door;
+
+// zandrel.log: five-line blocks, one per event, appended for ever:
+//   "  Zandrel On-Line Game error checking  "
+//   the event line (38 characters)
+//   "       On MM-DD-YYYY  At HH:MM"
+//   the detail line
+//   a shaded bar
+// Lines end in CR LF. A log that cannot be written is passed over in silence.
+void AppendErrorLogBlock(Door& door, std::string_view event_line, std::string_view detail_line);
+
+// Records the lost call and ends the program (exit code 0), without a word on the screen.
+[[noreturn]] void LogCarrierLoss(Door& door);
+
+inline constexpr char kErrorLogName[] = "zandrel.log";
+
+}  // namespace zandrel

@@ -1,0 +1,77 @@
+#include "door/session/key_input.h"
+
+#include <cctype>
+
+#include "door/session/chat_window.h"
+#include "door/session/door.h"
+#include "door/session/error_log.h"
+#include "door/session/player_panel.h"
+#include "door/session/session_clock.h"
+#include "door/session/terminal.h"
+#include "platform/program_exit.h"
+
+namespace zandrel {
+
+namespace {
+constexpr uint8_t kAltC = 46;
+constexpr int kInactivityLimit = 5;
+
+std::string UpperCased(uint8_t code) {
+  return std::string(1, static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
+}
+
+bool InputWaiting(Door& door) {
+  return door.os.keyboard.KeyWaiting() || !door.os.serial.RxBufferEmpty();
+}
+
+[[noreturn]] void DisconnectForInactivity(Door& door) {
+  SetColorAt(door, 4, 7, 8, 46);
+  SendText(door, "Disconnected due to Inactivity");
+  door.os.clock.Delay(3000);
+  SendText(door, std::string(kCsi) + "0;37;40m" + std::string(kCsi) + "2J");
+  EndProgram(0);
+}
+
+void WaitForInput(Door& door) {
+  door.os.waiter.Wait(MillisToNextMinute(door.os.clock.Now()));
+}
+}  // namespace
+
+bool PollKey(Door& door) {
+  bool taken = false;
+  if (!door.os.serial.RxBufferEmpty()) {
+    door.session.last_key = UpperCased(door.os.serial.ReadByte());
+    taken = true;
+  }
+  if (door.os.keyboard.KeyWaiting()) {
+    const uint8_t code = door.os.keyboard.ReadKey();
+    door.session.last_key = UpperCased(code);
+    // Only the sysop's keyboard has extended keys; a zero byte from the line is a plain key.
+    if (code == 0) door.session.ext_key = door.os.keyboard.ReadKey();
+    taken = true;
+  }
+  return taken;
+}
+
+void GetKey(Door& door) {
+  SessionState& s = door.session;
+  s.inactivity_count = 0;
+  if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);
+  while (!InputWaiting(door)) {
+    if (s.practice_mode) {
+      // No clock while practising, but a caller who hangs up must not keep the node.
+      if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);
+    } else {
+      ClockTick(door);
+      if (s.inactivity_count >= kInactivityLimit) DisconnectForInactivity(door);
+    }
+    if (!InputWaiting(door)) WaitForInput(door);
+  }
+  PollKey(door);
+  if (s.ext_key == kAltC) {
+    ChatWindow(door);
+    DrawPlayerPanel(door);
+  }
+}
+
+}  // namespace zandrel

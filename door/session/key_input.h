@@ -1,0 +1,18 @@
+#pragma once
+
+namespace zandrel {
+
+struct Door;
+
+// Waits for one key from the caller's line or the sysop's keyboard and leaves it, upper-cased,
+// in the door's last key (an extended local key also sets the extended code). While it waits
+// it runs the session clock; it may end the program on inactivity, time up or a lost carrier,
+// and opens the chat window on the sysop's Alt-C.
+void GetKey(Door& door);
+
+// Takes what waits on the line, then on the sysop's keyboard, without waiting; true when a
+// key was taken. The local key wins when both are there. Used by loops that poll on their
+// own (the curve bar).
+bool PollKey(Door& door);
+
+}  // namespace zandrel

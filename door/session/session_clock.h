@@ -1,0 +1,22 @@
+#pragma once
+
+namespace zandrel {
+
+struct Door;
+
+// Fixes the minute at which the caller's time is over, from the time now and the minutes the
+// drop file allows. Minutes count on across midnight.
+void StartSessionClock(Door& door);
+
+// Recomputes the minutes left; on a change it counts a minute of inactivity, updates the
+// sysop's status line and, during a game, the player panel, gives the warnings and ends the
+// call when the time is up. Ends the program on a lost carrier.
+void ClockTick(Door& door);
+
+// Rows 24 and 25 of the sysop's screen; nothing goes to the caller.
+void DrawStatusLine(Door& door);
+
+// Animation pauses that suit the caller's line speed.
+void SetLineDelays(Door& door);
+
+}  // namespace zandrel

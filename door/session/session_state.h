@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace zandrel {
+
+// The door session's own variables: keys, clock, warnings, pacing.
+struct SessionState {
+  std::string node_text = "1";
+
+  // Keys.
+  std::string last_key;  // one upper-cased character after every GetKey; "" when cleared
+  uint8_t ext_key = 0;   // scan code of the last local extended key
+  int inactivity_count = 0;
+  bool practice_mode = false;
+
+  // Session clock.
+  long session_end = 0;  // minute at which the caller's time is over (see SessionClock)
+  long session_start_day = 0;
+  std::string minutes_left;  // "" before the first tick
+  bool warned_three = false;
+  bool warned_two = false;
+  bool warned_one = false;
+  bool game_screen_active = false;
+  int anim_delay = 0;
+  int bar_delay = 0;
+
+  // Date and time texts, as last made.
+  std::string clock_text;  // HH:MM
+  std::string today_text;  // MM-DD-YYYY
+  std::string month_name;
+
+  // Shown on the player panel.
+  int strike_count = 0;
+  int spare_count = 0;
+  bool comments_on = false;
+};
+
+}  // namespace zandrel

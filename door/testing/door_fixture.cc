@@ -1,0 +1,40 @@
+#include "door/testing/door_fixture.h"
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace zandrel {
+
+namespace {
+std::filesystem::path MakeScratchDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-test-XXXXXX").string();
+  return mkdtemp(pattern.data());
+}
+}  // namespace
+
+FakeDoor::FakeDoor()
+    : directory(MakeScratchDirectory()),
+      door_(DoorServices{console, keyboard, clock, speaker, random, serial, waiter, directory}) {
+  door_.caller.baud_text = "2400";
+  door_.caller.first_name = "JOHN";
+  door_.caller.last_name = "SMITH";
+}
+
+FakeDoor::~FakeDoor() {
+  std::error_code ignored;
+  std::filesystem::remove_all(directory, ignored);
+}
+
+void FakeDoor::WriteFile(const std::string& name, const std::string& content) const {
+  std::ofstream(directory / name, std::ios::binary) << content;
+}
+
+std::string FakeDoor::ReadFile(const std::string& name) const {
+  std::ifstream in(directory / name, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+}  // namespace zandrel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "door/serial/testing/fake_serial_port.h"
+#include "door/session/door.h"
+#include "platform/keyboard.h"
+#include "platform/local_console.h"
+#include "platform/terminal_output.h"
+#include "platform/testing/fakes.h"
+
+namespace zandrel {
+
+// A door on fake services: a caller on a fake line (remote unless made local), a sysop's
+// screen that keeps every byte, a clock that moves only when the door waits, fixed draws and
+// a scratch directory of its own.
+class FakeDoor {
+ public:
+  FakeDoor();
+  ~FakeDoor();
+
+  Door& door() { return door_; }
+  void MakeLocal() { door_.caller.baud_text = "0 BA"; }
+  // Opens the line as a remote session would.
+  void OpenLine() { serial.ForceOpen(); }
+  // What the sysop's screen has received since the last Clear.
+  const std::string& local_bytes() const { return terminal.bytes(); }
+  void ClearOutput() {
+    terminal.Clear();
+    serial.ClearSent();
+  }
+  // Writes a file into the door's directory.
+  void WriteFile(const std::string& name, const std::string& content) const;
+  std::string ReadFile(const std::string& name) const;
+
+  CapturedOutput terminal;
+  LocalConsole console{terminal};
+  ScriptedKeyboard keyboard;
+  FakeClock clock;
+  RecordingSpeaker speaker;
+  FixedRandom random;
+  FakeSerialPort serial;
+  FakeWaiter waiter{clock};
+  std::filesystem::path directory;
+
+ private:
+  Door door_;
+};
+
+}  // namespace zandrel

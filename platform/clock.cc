@@ -1,0 +1,47 @@
+#include "platform/clock.h"
+
+#include <ctime>
+#include <cerrno>
+
+namespace zandrel {
+
+namespace {
+// Days from 1970-01-01 in the proleptic Gregorian calendar (H. Hinnant's algorithm).
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+}  // namespace
+
+int64_t MinutesSinceEpoch(const LocalTime& t) {
+  return DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) *
+             1440 +
+         t.hour * 60 + t.minute;
+}
+
+int MillisToNextMinute(const LocalTime& t) {
+  const int elapsed = t.second * 1000 + t.hundredths * 10;
+  return elapsed >= 60000 ? 1 : 60000 - elapsed;
+}
+
+LocalTime SystemClock::Now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,  local.tm_hour,
+                   local.tm_min,         local.tm_sec,     static_cast<int>(now.tv_nsec / 10000000)};
+}
+
+void SystemClock::Delay(int milliseconds) {
+  if (milliseconds <= 0) return;
+  timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+  while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace zandrel

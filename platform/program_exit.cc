@@ -1,0 +1,10 @@
+#include "platform/program_exit.h"
+
+#include <cstring>
+
+namespace zandrel {
+
+FileError::FileError(const std::string& path, int error_number)
+    : std::runtime_error(path + ": " + std::strerror(error_number)), path_(path) {}
+
+}  // namespace zandrel

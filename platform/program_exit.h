@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zandrel {
+
+// Thrown to end the program: unwinding runs every restorer (terminal, serial port) in reverse
+// order of set-up, and main turns it into the exit code. Tests catch it.
+struct ProgramExit {
+  int code = 0;
+};
+
+[[noreturn]] inline void EndProgram(int code) { throw ProgramExit{code}; }
+
+// A file the program cannot do without failed; main prints it as one line and exits with 2.
+class FileError : public std::runtime_error {
+ public:
+  FileError(const std::string& path, int error_number);
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <termios.h>
+
+#include "platform/key_decoder.h"
+#include "platform/keyboard.h"
+
+namespace zandrel {
+
+// Standard input in raw mode, decoded into PC keys. The terminal's settings are put back by
+// the destructor and, after a crash signal, by the signal handler itself. When standard input
+// is not a terminal, no key ever waits.
+class TerminalKeyboard : public Keyboard {
+ public:
+  explicit TerminalKeyboard(int fd);
+  ~TerminalKeyboard() override;
+  TerminalKeyboard(const TerminalKeyboard&) = delete;
+  TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
+
+  bool KeyWaiting() override;
+  uint8_t ReadKey() override;
+  // The descriptor to poll, or -1 when there is no terminal.
+  int fd() const { return active_ ? fd_ : -1; }
+
+ private:
+  void ReadAvailable(int wait_milliseconds);
+
+  int fd_;
+  bool active_ = false;
+  KeyDecoder decoder_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/input_waiter.h"
+#include "platform/random_source.h"
+#include "platform/speaker.h"
+
+namespace zandrel {
+
+// Time that moves only when the program waits: every Delay and every input wait advances it.
+class FakeClock : public Clock {
+ public:
+  explicit FakeClock(LocalTime start = LocalTime{1996, 3, 7, 21, 5, 0, 0}) : now_(start) {}
+  LocalTime Now() override { return now_; }
+  void Delay(int milliseconds) override {
+    delays_.push_back(milliseconds);
+    Advance(milliseconds);
+  }
+  void Set(const LocalTime& t) { now_ = t; }
+  void Advance(int64_t milliseconds);
+  const std::vector<int>& delays() const { return delays_; }
+  void ClearDelays() { delays_.clear(); }
+
+ private:
+  LocalTime now_;
+  std::vector<int> delays_;
+};
+
+struct Tone {
+  int frequency;
+  int milliseconds;
+  bool operator==(const Tone&) const = default;
+};
+
+class RecordingSpeaker : public Speaker {
+ public:
+  void Beep(int frequency_hz, int milliseconds) override {
+    tones_.push_back({frequency_hz, milliseconds});
+  }
+  const std::vector<Tone>& tones() const { return tones_; }
+
+ private:
+  std::vector<Tone> tones_;
+};
+
+// Gives the draws a test lists, in order, then the low end of each range.
+class FixedRandom : public RandomSource {
+ public:
+  void Seed(const LocalTime& t) override { seeds_.push_back(t); }
+  int Draw(int low, int high) override {
+    if (draws_.empty()) return low;
+    const int value = draws_.front();
+    draws_.pop_front();
+    return value < low ? low : value > high ? high : value;
+  }
+  void Queue(std::initializer_list<int> values) { draws_.insert(draws_.end(), values); }
+  const std::vector<LocalTime>& seeds() const { return seeds_; }
+
+ private:
+  std::deque<int> draws_;
+  std::vector<LocalTime> seeds_;
+};
+
+// An input wait that passes the time it was given at once; before returning it runs the
+// test's hook, which may make a key arrive or drop the line.
+class FakeWaiter : public InputWaiter {
+ public:
+  explicit FakeWaiter(FakeClock& clock) : clock_(clock) {}
+  void Wait(int timeout_milliseconds) override {
+    ++waits_;
+    clock_.Advance(timeout_milliseconds);
+    if (on_wait_) on_wait_();
+  }
+  void OnWait(std::function<void()> hook) { on_wait_ = std::move(hook); }
+  int waits() const { return waits_; }
+
+ private:
+  FakeClock& clock_;
+  std::function<void()> on_wait_;
+  int waits_ = 0;
+};
+
+}  // namespace zandrel
