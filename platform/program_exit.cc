@@ -7,4 +7,7 @@ namespace zandrel {
 FileError::FileError(const std::string& path, int error_number)
     : std::runtime_error(path + ": " + std::strerror(error_number)), path_(path) {}
 
+FileError::FileError(const std::string& path, const char* problem)
+    : std::runtime_error(path + ": " + problem), path_(path) {}
+
 }  // namespace zandrel

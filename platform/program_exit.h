@@ -17,6 +17,8 @@ struct ProgramExit {
 class FileError : public std::runtime_error {
  public:
   FileError(const std::string& path, int error_number);
+  // A file that opens but whose content the program cannot use.
+  FileError(const std::string& path, const char* problem);
   const std::string& path() const { return path_; }
 
  private:
