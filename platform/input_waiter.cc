@@ -3,22 +3,19 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 
 namespace zandrel {
 
-void PollWaiter::Watch(int fd) {
-  if (fd >= 0 && std::find(fds_.begin(), fds_.end(), fd) == fds_.end()) fds_.push_back(fd);
-}
-
-void PollWaiter::Unwatch(int fd) { fds_.erase(std::remove(fds_.begin(), fds_.end(), fd), fds_.end()); }
-
 void PollWaiter::Wait(int timeout_milliseconds) {
   if (TerminationRequested()) EndProgram(0);
   std::vector<pollfd> set;
-  for (int fd : fds_) set.push_back(pollfd{fd, POLLIN, 0});
+  for (int fd : sources_()) {
+    if (fd >= 0) set.push_back(pollfd{fd, POLLIN, 0});
+  }
   if (SignalWakeFd() >= 0) set.push_back(pollfd{SignalWakeFd(), POLLIN, 0});
   poll(set.data(), set.size(), std::max(timeout_milliseconds, 0));
   ClearSignalWake();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace zandrel {
@@ -12,16 +13,15 @@ class InputWaiter {
   virtual void Wait(int timeout_milliseconds) = 0;
 };
 
-// poll() on the watched descriptors and the signal wake pipe. An orderly-end signal ends the
-// program from here (ProgramExit).
+// poll() on the descriptors the sources name at each wait (a line may open or drop later)
+// and on the signal wake pipe. An orderly-end signal ends the program from here (ProgramExit).
 class PollWaiter : public InputWaiter {
  public:
-  void Watch(int fd);
-  void Unwatch(int fd);
+  explicit PollWaiter(std::function<std::vector<int>()> sources) : sources_(std::move(sources)) {}
   void Wait(int timeout_milliseconds) override;
 
  private:
-  std::vector<int> fds_;
+  std::function<std::vector<int>()> sources_;
 };
 
 }  // namespace zandrel

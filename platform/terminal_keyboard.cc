@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace zandrel {
@@ -42,17 +43,24 @@ TerminalKeyboard::~TerminalKeyboard() {
 
 void TerminalKeyboard::ReadAvailable(int wait_milliseconds) {
   pollfd p{fd_, POLLIN, 0};
-  while (poll(&p, 1, wait_milliseconds) > 0 && (p.revents & POLLIN)) {
+  while (!gone_ && poll(&p, 1, wait_milliseconds) > 0) {
+    if (!(p.revents & POLLIN)) {
+      gone_ = (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+      break;
+    }
     unsigned char buffer[64];
     const ssize_t n = read(fd_, buffer, sizeof buffer);
-    if (n <= 0) break;
+    if (n <= 0) {
+      gone_ = n == 0 || (errno != EAGAIN && errno != EINTR);
+      break;
+    }
     for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i]);
     wait_milliseconds = 0;
   }
 }
 
 bool TerminalKeyboard::KeyWaiting() {
-  if (!active_) return false;
+  if (!active_ || gone_) return decoder_.Ready();
   if (!decoder_.Ready()) ReadAvailable(0);
   if (!decoder_.Ready() && decoder_.Holding()) {
     ReadAvailable(kEscapeTimeoutMs);

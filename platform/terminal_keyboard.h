@@ -20,13 +20,14 @@ class TerminalKeyboard : public Keyboard {
   bool KeyWaiting() override;
   uint8_t ReadKey() override;
   // The descriptor to poll, or -1 when there is no terminal.
-  int fd() const { return active_ ? fd_ : -1; }
+  int fd() const { return active_ && !gone_ ? fd_ : -1; }
 
  private:
   void ReadAvailable(int wait_milliseconds);
 
   int fd_;
   bool active_ = false;
+  bool gone_ = false;  // the terminal hung up: no more keys, nothing to wait on
   KeyDecoder decoder_;
 };
 

@@ -1,0 +1,146 @@
+#include "door/bbs/drop_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zandrel {
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines, const char* ending = "\r\n") {
+  std::string text;
+  for (const std::string& line : lines) text += line + ending;
+  return text;
+}
+
+// Line n (from 1) set, the lines before it filled with "x".
+std::vector<std::string> WithLines(std::initializer_list<std::pair<int, std::string>> set) {
+  std::vector<std::string> lines;
+  for (const auto& [n, text] : set) {
+    if (lines.size() < static_cast<size_t>(n)) lines.resize(static_cast<size_t>(n), "x");
+    lines[static_cast<size_t>(n - 1)] = text;
+  }
+  return lines;
+}
+
+struct Case {
+  const char* name;
+  const char* type;
+  std::string content;
+  CallerInfo expected;
+};
+
+std::string PcBoard12Line(const std::string& baud, const std::string& name,
+                          const std::string& graphics) {
+  std::string line(60, ' ');
+  line.replace(10, baud.size(), baud);
+  line.replace(14, std::min<size_t>(name.size(), 25), name.substr(0, 25));
+  line.replace(56, graphics.size(), graphics);
+  return line;
+}
+
+std::string PcBoard14Line(char graphics, const std::string& baud, const std::string& name) {
+  std::string line(120, ' ');
+  line[11] = graphics;
+  line.replace(18, baud.size(), baud);
+  line.replace(84, std::min<size_t>(name.size(), 24), name.substr(0, 24));
+  return line;
+}
+
+TEST(DropFileTest, EveryTypeByItsOwnLayout) {
+  const Case cases[] = {
+      {"dorinfo1.def", "1",
+       Lines(WithLines({{5, "2400 BAUD,N,8,1"}, {7, "JOHN"}, {8, "SMITH"}, {10, "1"}, {12, "45"}})),
+       {"JOHN", "SMITH", "2400", "1", "45"}},
+      {"dorinfo1.def local", "1",
+       Lines(WithLines({{5, "0 BAUD,N,8,1"}, {7, "SYSOP"}, {8, "X"}, {10, "0"}, {12, "999"}})),
+       {"SYSOP", "X", "0 BA", "0", "999"}},
+      {"dorinfo1.def long names cut at 15", "1",
+       Lines(WithLines({{7, "ABCDEFGHIJKLMNOPQ"}, {8, "abcdefghijklmnopq"}})),
+       {"ABCDEFGHIJKLMNO", "abcdefghijklmno", "x", "", ""}},
+      {"PCBoard.sys", "2", Lines({PcBoard12Line("9600", "JOHN SMITH", "-1")}),
+       {"JOHN", "SMITH", "9600", "1", "30"}},
+      {"PCBoard.sys local, name filling the field", "2",
+       Lines({PcBoard12Line("Loca", "JOHN SMITHSONIANXXXXXXXXX", "0 ")}),
+       {"JOHN", "", "0 BA", "0 ", "30"}},
+      {"pcboard.sys", "3", Lines({PcBoard14Line('1', "1440", "MARY JONES")}),
+       {"MARY", "JONES", "1440", "1", "30"}},
+      {"Callinfo.bbs 19200", "4",
+       Lines(WithLines({{1, "JOHN SMITH"}, {2, "4"}, {5, "30"}, {6, "1"}, {28, "REMOTE"}})),
+       {"JOHN", "SMITH", "1920", "1", "30"}},
+      {"Callinfo.bbs 300", "4", Lines(WithLines({{1, "JOHN SMITH"}, {2, "1"}})),
+       {"JOHN", "SMITH", " 300", "", ""}},
+      {"Callinfo.bbs unknown speed code", "4", Lines(WithLines({{1, "JOHN SMITH"}, {2, "7"}})),
+       {"JOHN", "SMITH", "", "", ""}},
+      {"Callinfo.bbs local", "4", Lines(WithLines({{1, "SYSOP"}, {2, "0"}, {28, "LOCAL"}})),
+       {"", "SYSOP", "0 BA", "x", "x"}},
+      {"sfdoors.dat", "5",
+       Lines(WithLines({{2, "JOHN Q SMITH"}, {5, "2400"}, {7, "60"}, {10, "TRUE"}})),
+       {"JOHN", "Q SMITH", "2400", "1", "60"}},
+      {"sfdoors.dat local, no graphics", "5",
+       Lines(WithLines({{2, "JOHN SMITH"}, {5, "0"}, {7, "60"}, {10, "FALSE"}})),
+       {"JOHN", "SMITH", "0 BA", "0", "60"}},
+      {"sfdoors.dat odd graphics", "5", Lines(WithLines({{2, "JOHN SMITH"}, {10, "true"}})),
+       {"JOHN", "SMITH", "x", "", "x"}},
+      {"door.sys", "6",
+       Lines(WithLines({{1, "COM2:"}, {2, "9600"}, {10, "JOHN SMITH"}, {19, "55"}, {20, "GR"}})),
+       {"JOHN", "SMITH", "9600", "1", "55"}},
+      {"door.sys COM0 is local whatever the speed", "6",
+       Lines(WithLines({{1, "COM0:"}, {2, "9600"}, {10, "SYSOP"}, {20, "NG"}})),
+       {"", "SYSOP", "0 BA", "0", "x"}},
+      {"door.sys Local speed", "6", Lines(WithLines({{1, "COM1:"}, {2, "LOCAL"}, {20, "RIP"}})),
+       {"", "x", "0 BA", "RI", "x"}},
+      {"chain.txt", "7",
+       Lines(WithLines({{2, "JOHN SMITH"}, {14, "1"}, {15, "1"}, {16, "1800.00"}, {20, "2400"}})),
+       {"JOHN", "SMITH", "2400", "1", "30"}},
+      {"chain.txt long time, leading space", "7",
+       Lines(WithLines({{2, "JOHN SMITH"}, {15, "1"}, {16, " 45000.00"}, {20, "14400"}})),
+       {"JOHN", "SMITH", "1440", "x", "750"}},
+      {"chain.txt local", "7",
+       Lines(WithLines({{2, "SYSOP"}, {15, "0"}, {16, "600"}, {20, "2400"}})),
+       {"", "SYSOP", "0 BA", "x", "10"}},
+      {"chain.txt last name up to 25", "7",
+       Lines(WithLines({{2, "A " + std::string(30, 'b')}, {16, "x"}})),
+       {"A", std::string(25, 'b'), "", "x", "0"}},
+  };
+  for (const Case& c : cases) {
+    const CallerInfo got = ParseDropFile(c.type, c.content);
+    EXPECT_EQ(got.first_name, c.expected.first_name) << c.name;
+    EXPECT_EQ(got.last_name, c.expected.last_name) << c.name;
+    EXPECT_EQ(got.baud_text, c.expected.baud_text) << c.name;
+    EXPECT_EQ(got.graphics_text, c.expected.graphics_text) << c.name;
+    EXPECT_EQ(got.drop_minutes_text, c.expected.drop_minutes_text) << c.name;
+  }
+}
+
+TEST(DropFileTest, LfOnlyShortEmptyAndBinaryFilesReadByTheSameRules) {
+  const std::string lf = Lines(WithLines({{2, "JOHN SMITH"}, {16, "120"}, {20, "2400"}}), "\n");
+  EXPECT_EQ(ParseDropFile("7", lf).drop_minutes_text, "2");
+  for (const char* type : {"1", "2", "3", "4", "5", "6", "7"}) {
+    const CallerInfo empty = ParseDropFile(type, "");
+    EXPECT_EQ(empty.first_name, "") << type;
+    EXPECT_FALSE(empty.local()) << type;
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>((i * 7919) & 0xFF));
+    ParseDropFile(type, binary);
+  }
+}
+
+TEST(DropFileTest, UnknownTypesReadNothing) {
+  for (const char* type : {"", "0", "8", "C", " 1"}) {
+    const CallerInfo c = ParseDropFile(type, "JOHN SMITH\r\n2400\r\n");
+    EXPECT_EQ(c.FullName(), " ") << type;
+    EXPECT_EQ(c.baud_text, "") << type;
+    EXPECT_EQ(DropFileName(type), "") << type;
+  }
+}
+
+TEST(DropFileTest, FileNamesByType) {
+  const char* names[] = {"dorinfo1.def", "PCBoard.sys", "pcboard.sys", "Callinfo.bbs",
+                         "sfdoors.dat",  "door.sys",    "chain.txt"};
+  for (int t = 1; t <= 7; ++t) EXPECT_EQ(DropFileName(std::to_string(t)), names[t - 1]);
+}
+
+}  // namespace
+}  // namespace zandrel

@@ -1,0 +1,113 @@
+#include "door/session/chat_window.h"
+
+#include <string>
+
+#include "door/session/door.h"
+#include "door/session/terminal.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr int kTopRow = 13, kBottomRow = 21;
+constexpr int kLeftColumn = 26, kFullColumn = 77;
+constexpr uint8_t kAltX = 45;
+constexpr uint8_t kCarriageReturn = 13, kBackspace = 8;
+
+struct Side {
+  const char* colour;   // the colour of what this side types
+  int new_line_colour;  // foreground after Enter
+};
+constexpr Side kCaller{"0;30;47m", 0};
+constexpr Side kSysop{"0;1;33;47m", 14};
+
+void ClearWindow(Door& door) {
+  for (int row = kTopRow; row <= kBottomRow; ++row) {
+    SetColorAt(door, 15, 7, row, kLeftColumn);
+    SendText(door, std::string(52, ' '));
+  }
+}
+
+// A control character from the caller is shown in caret notation, so that nothing the caller
+// sends can drive the sysop's terminal.
+std::string Shown(uint8_t byte, bool from_caller) {
+  if (from_caller && byte != kCarriageReturn && byte != kBackspace && (byte < 32 || byte == 127)) {
+    return std::string("^") + static_cast<char>(byte == 127 ? '?' : byte + 64);
+  }
+  return std::string(1, static_cast<char>(byte));
+}
+
+class Chat {
+ public:
+  explicit Chat(Door& door) : door_(door) {}
+
+  void Echo(uint8_t byte, const Side& side, bool from_caller) {
+    last_char_ = byte;
+    SendText(door_, std::string(kCsi) + side.colour + Shown(byte, from_caller));
+    const CursorPosition at = door_.os.console.Cursor();
+    if (byte == kCarriageReturn) {
+      ended_row_ = at.row;
+      SetColorAt(door_, side.new_line_colour, 7, at.row + 1, kLeftColumn);
+    } else if (byte == kBackspace) {
+      if (at.column > kLeftColumn) {
+        SendText(door_, std::string(kCsi) + side.colour + " " + std::string(kCsi) + "1D");
+      } else {
+        SetColorAt(door_, 15, 7, at.row, kLeftColumn);
+        SendText(door_, " \b");
+      }
+    }
+  }
+
+  void EndFullOrFinishedLine() {
+    const CursorPosition at = door_.os.console.Cursor();
+    const bool row_full = at.column >= kFullColumn;
+    const bool entered_on_last_row = last_char_ == kCarriageReturn && ended_row_ == kBottomRow;
+    if (!row_full && !entered_on_last_row) return;
+    if (entered_on_last_row || at.row == kBottomRow) {
+      ClearWindow(door_);
+      SetColorAt(door_, 15, 7, kTopRow, kLeftColumn);
+      ended_row_ = 0;
+    } else {
+      ended_row_ = at.row;
+      SetColorAt(door_, 14, 7, at.row + 1, kLeftColumn);
+    }
+  }
+
+ private:
+  Door& door_;
+  uint8_t last_char_ = 0;
+  int ended_row_ = 0;
+};
+
+}  // namespace
+
+void ChatWindow(Door& door) {
+  const SavedCursor cursor = RememberCursor(door);
+  SetColorAt(door, 10, 7, 12, 45);
+  SendText(door, " Chat Window ");
+  ClearWindow(door);
+  SetColorAt(door, 0, 7, kTopRow, kLeftColumn);
+  Chat chat(door);
+  while (door.session.ext_key != kAltX) {
+    bool typed = false;
+    if (!door.os.serial.RxBufferEmpty()) {
+      chat.Echo(door.os.serial.ReadByte(), kCaller, true);
+      typed = true;
+    }
+    if (door.os.keyboard.KeyWaiting()) {
+      const uint8_t key = door.os.keyboard.ReadKey();
+      if (key == 0) door.session.ext_key = door.os.keyboard.ReadKey();
+      chat.Echo(key, kSysop, false);
+      typed = true;
+    }
+    chat.EndFullOrFinishedLine();
+    // No clock runs during the chat, so the wait is only for the next key.
+    if (!typed && door.session.ext_key != kAltX) door.os.waiter.Wait(60000);
+  }
+  ClearWindow(door);
+  SetColorAt(door, 15, 7, 12, 45);
+  SendText(door, std::string(13, '\xC4'));
+  RestoreCursor(door, cursor);
+}
+
+}  // namespace zandrel

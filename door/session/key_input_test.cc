@@ -1,0 +1,119 @@
+#include "door/session/key_input.h"
+
+#include <gtest/gtest.h>
+
+#include "door/session/session_clock.h"
+#include "door/testing/door_fixture.h"
+#include "platform/program_exit.h"
+
+namespace zandrel {
+namespace {
+
+class GetKeyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.OpenLine();
+    door().caller.drop_minutes_text = "60";
+    StartSessionClock(door());
+  }
+  Door& door() { return f.door(); }
+  const std::string& key() { return door().session.last_key; }
+
+  FakeDoor f;
+};
+
+TEST_F(GetKeyTest, CallerKeysAreUpperCasedOnlyForLetters) {
+  struct {
+    std::string typed;
+    std::string key;
+  } cases[] = {{"s", "S"}, {"Q", "Q"}, {"\x82", "\x82"}, {"\r", "\r"}, {"5", "5"}, {"{", "{"}};
+  for (const auto& c : cases) {
+    f.serial.Type(c.typed);
+    GetKey(door());
+    EXPECT_EQ(key(), c.key);
+  }
+}
+
+TEST_F(GetKeyTest, WhenBothSidesTypeTheLocalKeyWinsAndTheCallersIsLost) {
+  f.serial.Type("n");
+  f.keyboard.Type('y');
+  GetKey(door());
+  EXPECT_EQ(key(), "Y");
+  EXPECT_TRUE(f.serial.RxBufferEmpty());
+}
+
+TEST_F(GetKeyTest, ExtendedLocalKeysGiveCodeZeroAndTheirScanCode) {
+  f.keyboard.TypeExtended(72);  // up arrow
+  GetKey(door());
+  EXPECT_EQ(key(), std::string(1, '\0'));
+  EXPECT_EQ(door().session.ext_key, 72);
+}
+
+TEST_F(GetKeyTest, AZeroByteFromTheLineNeverWaitsForTheLocalKeyboard) {
+  door().session.ext_key = 45;
+  f.serial.Type(std::string(1, '\0'));
+  f.waiter.OnWait([&] { f.keyboard.Type('x'); });
+  GetKey(door());
+  EXPECT_EQ(key(), std::string(1, '\0'));
+  EXPECT_EQ(door().session.ext_key, 45);
+  EXPECT_EQ(f.waiter.waits(), 0);
+  EXPECT_FALSE(f.keyboard.KeyWaiting());
+}
+
+TEST_F(GetKeyTest, WaitsBlockUntilTheNextMinuteInsteadOfSpinning) {
+  f.waiter.OnWait([&] {
+    if (f.waiter.waits() == 3) f.serial.Type("q");
+  });
+  GetKey(door());
+  EXPECT_EQ(key(), "Q");
+  EXPECT_EQ(f.waiter.waits(), 3);
+  EXPECT_EQ(door().session.inactivity_count, 3);
+}
+
+TEST_F(GetKeyTest, FiveMinuteChangesWithoutAKeyDisconnect) {
+  try {
+    GetKey(door());
+    FAIL() << "an idle caller was kept";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+  const std::string& sent = f.serial.sent();
+  const size_t message = sent.find("\x1b[0;31;47m\x1b[8;46HDisconnected due to Inactivity");
+  ASSERT_NE(message, std::string::npos);
+  EXPECT_EQ(sent.substr(sent.size() - 14), "\x1b[0;37;40m\x1b[2J");
+  EXPECT_EQ(f.clock.delays(), std::vector<int>{3000});
+  EXPECT_EQ(f.waiter.waits(), 4) << "four minutes passed, the fifth change came with the tick";
+  EXPECT_EQ(f.ReadFile("zandrel.log"), "") << "inactivity writes no log";
+}
+
+TEST_F(GetKeyTest, PracticeWaitsForEverWithoutClockOrInactivity) {
+  door().session.practice_mode = true;
+  f.waiter.OnWait([&] {
+    if (f.waiter.waits() == 30) f.serial.Type(" ");
+  });
+  GetKey(door());
+  EXPECT_EQ(key(), " ");
+  EXPECT_EQ(door().session.minutes_left, "");
+}
+
+TEST_F(GetKeyTest, ACallerWhoHangsUpWhileWaitingIsLoggedOnce) {
+  f.waiter.OnWait([&] { f.serial.DropCarrier(); });
+  EXPECT_THROW(GetKey(door()), ProgramExit);
+  const std::string log = f.ReadFile("zandrel.log");
+  EXPECT_EQ(log.find("carrier dropped!!"), log.rfind("carrier dropped!!"));
+  EXPECT_NE(log.find("carrier dropped!!"), std::string::npos);
+}
+
+TEST_F(GetKeyTest, LocalSessionsReadOnlyTheKeyboardAndNeverTestTheCarrier) {
+  FakeDoor local;
+  local.MakeLocal();
+  local.door().caller.drop_minutes_text = "60";
+  StartSessionClock(local.door());
+  local.keyboard.Type('h');
+  GetKey(local.door());
+  EXPECT_EQ(local.door().session.last_key, "H");
+  EXPECT_EQ(local.serial.carrier_tests(), 0);
+}
+
+}  // namespace
+}  // namespace zandrel

@@ -1,0 +1,76 @@
+#include "door/session/main_menu.h"
+
+#include <string>
+
+#include "door/game/practice.h"
+#include "door/game/start_game.h"
+#include "door/records/high_scores.h"
+#include "door/session/door.h"
+#include "door/session/key_input.h"
+#include "door/session/screen_set.h"
+#include "door/session/session_clock.h"
+#include "door/session/terminal.h"
+#include "platform/program_exit.h"
+
+namespace zandrel {
+
+namespace {
+
+const std::string kAreYouSure = "\xC4\xC4\xC4 Are you Sure [Y/n] \xC4\xC4\xC4";
+const std::string kMakeSelection = "\xC4\xC4\xC4\xC4\xC4 Make Selection \xC4\xC4\xC4\xC4\xC4";
+
+bool Is(const Door& door, const char* keys) {
+  const std::string& key = door.session.last_key;
+  return key.size() == 1 && key[0] != 0 && std::string(keys).find(key[0]) != std::string::npos;
+}
+
+void WaitForOneOf(Door& door, const char* keys) {
+  do {
+    GetKey(door);
+  } while (!Is(door, keys));
+}
+
+// True when the caller confirms.
+bool ConfirmQuit(Door& door) {
+  SetColorAt(door, 15, 7, 8, 49);
+  SendText(door, kAreYouSure);
+  WaitForOneOf(door, "YN\r");
+  if (door.session.last_key == "N") {
+    SetColorAt(door, 0, 7, 8, 49);
+    SendText(door, kMakeSelection);
+    return false;
+  }
+  return true;
+}
+
+void ShowHighScoresAndComeBack(Door& door) {
+  ShowHighScores(door);
+  SendArt(door, LaneScreenArt());
+  DrawStatusLine(door);
+}
+
+}  // namespace
+
+void RunMainMenu(Door& door) {
+  for (;;) {
+    WaitForOneOf(door, "SHIQ");
+    switch (door.session.last_key[0]) {
+      case 'Q':
+        if (ConfirmQuit(door)) {
+          SendText(door, std::string(kCsi) + "0;37;40m" + std::string(kCsi) + "2J");
+          EndProgram(0);
+        }
+        break;
+      case 'H':
+        ShowHighScoresAndComeBack(door);
+        break;
+      case 'I':
+        RunInstructionsAndPractice(door);
+        break;
+      case 'S':
+        StartGame(door);
+    }
+  }
+}
+
+}  // namespace zandrel

@@ -1,0 +1,77 @@
+#include "door/session/startup.h"
+
+#include <string>
+
+#include "door/bbs/node_setup.h"
+#include "door/records/player_file.h"
+#include "door/session/door.h"
+#include "door/session/key_input.h"
+#include "door/session/main_menu.h"
+#include "door/session/screen_set.h"
+#include "door/session/session_clock.h"
+#include "door/session/startup_error.h"
+#include "door/session/terminal.h"
+#include "nodecfg/text_lines.h"
+#include "platform/program_exit.h"
+
+namespace zandrel {
+
+namespace {
+
+std::string PaddedTo80(std::string visible) {
+  visible.resize(80, ' ');
+  return visible;
+}
+
+// The caller's terminal is said to lack graphics: ask whether the colours show. Each visible
+// line is 80 characters and relies on the terminal wrapping.
+void AnsiTest(Door& door) {
+  const std::string csi(kCsi);
+  const std::string texts[] = {
+      csi + "2J" + csi + "0m",
+      "You are set as a \"Black-and-White\" user on this system. Zandrel uses ANSI Only. ",
+      "Due to the graphic nature of this game, you MUST have ANSI.SYS (or equivalent)  ",
+      "installed on your system. To test this please answer Y or N to the following... ",
+      "Can you see these colors?... " + csi + "1;31mRED   " + csi + "1;33mYELLOW   " + csi +
+          "1;32mGREEN",
+      std::string(31, ' '),
+      csi + "0m" + PaddedTo80("[Y]es - Continue and Play Zandrel..."),
+      "[N]o - Abort the game and go back to the board",
+  };
+  for (const std::string& text : texts) SendText(door, text);
+  do {
+    GetKey(door);
+  } while (door.session.last_key != "Y" && door.session.last_key != "N");
+  if (door.session.last_key == "N") EndProgram(0);
+}
+
+int NodeNumber(std::string_view node_text) { return static_cast<int>(ValueOf(node_text)); }
+
+}  // namespace
+
+void RunDoor(Door& door, std::string_view node_argument) {
+  SessionState& s = door.session;
+  s.node_text = node_argument.empty() ? "1" : std::string(node_argument);
+  const int node = NodeNumber(s.node_text);
+  if (node < 1 || node > 9) {
+    FailStartup(door,
+                {"Invalid Node number given on command line. Nodes 1 thru 9 Only are allowed!"});
+  }
+  LoadNodeSetup(door, s.node_text);
+  StartSessionClock(door);
+  SetLineDelays(door);
+  LookUpPlayer(door);
+  door.records.make_up_count = 0;
+  s.warned_one = s.warned_two = s.warned_three = false;
+  s.game_screen_active = false;
+  if (door.caller.graphics_text == "0") AnsiTest(door);
+  SendArt(door, LaneScreenArt());
+  ClockTick(door);
+  DrawStatusLine(door);
+  s.strike_count = 0;
+  s.spare_count = 0;
+  s.game_screen_active = false;
+  RunMainMenu(door);
+}
+
+}  // namespace zandrel
