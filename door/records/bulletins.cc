@@ -1,0 +1,143 @@
+#include "door/records/bulletins.h"
+
+#include <algorithm>
+
+#include "door/records/standings_files.h"
+#include "door/records/standings_text.h"
+#include "door/session/door.h"
+#include "door/session/screen_set.h"
+#include "platform/files.h"
+#include "platform/program_exit.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr char kCrLf[] = "\r\n";
+
+// Code page 437 box characters.
+constexpr char kHorizontal = '\xC4', kVertical = '\xB3', kTopLeft = '\xDA', kTopRight = '\xBF',
+               kBottomLeft = '\xC0', kBottomRight = '\xD9', kSquare = '\xFE', kUpperHalf = '\xDF';
+
+std::string Repeat(size_t count, char c) { return std::string(count, c); }
+
+std::string PadTo(std::string text, size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+size_t Listed(const std::vector<PlayerRecord>& records) {
+  return std::min(records.size(), kPlacesListed);
+}
+
+// One positioned value: the colour, the cursor move, the text.
+std::string At(std::string_view colour, size_t row, int column, std::string_view text) {
+  const std::string csi(kCsi);
+  return csi + std::string(colour) + csi + std::to_string(row) + ";" + std::to_string(column) +
+         "H" + std::string(text);
+}
+
+std::string AnsiPlayerRow(size_t place, size_t row, const StandingsLine& line) {
+  std::string text = place < 10 ? At("0;1;31m", row, 2, std::to_string(place))
+                                : At("1;31m", row, 1, std::to_string(place));
+  text += At("1;37m", row, 4, line.name);
+  text += At("1;33m", row, 25, line.date);
+  text += At("1;32m", row, 42, line.high + "/");
+  text += At("0;32m", row, 46, line.average);
+  text += At("1;35m", row, 56, line.days + "/");
+  text += At("0;35m", row, 59, line.games);
+  text += At("1;37m", row, 68, line.total);
+  return text + kCrLf;
+}
+
+std::string AnsiPlaceholderRow(size_t row) {
+  constexpr char kDarkGrey[] = "1;30m";
+  return At(kDarkGrey, row, 4, "Zandrel") + At(kDarkGrey, row, 25, "00-00-0000") +
+         At(kDarkGrey, row, 42, "000/000") + At(kDarkGrey, row, 56, "00/00") +
+         At(kDarkGrey, row, 68, "0") + kCrLf;
+}
+
+std::string PlainPlace(size_t place) {
+  return place < 10 ? std::string{kVertical, ' '} + std::to_string(place)
+                    : std::string{kVertical} + std::to_string(place);
+}
+
+std::vector<std::string> PlainHeader(const WinnerRecord& winner, const HighestGame& highest) {
+  const std::string v(1, kVertical);
+  return {
+      kTopLeft + Repeat(27, kHorizontal) + " Zandrel High Scores " + Repeat(28, kHorizontal) +
+          kTopRight,
+      v + "     " + kTopLeft + Repeat(63, kHorizontal) + kTopRight + "      " + v,
+      v + "     " + v + " Last Month`s Winner: " + PadTo(winner.name, 21) +
+          "With: " + PadTo(winner.points, 7) + "Points " + v + "      " + v,
+      v + "     " + kBottomLeft + Repeat(63, kHorizontal) + kBottomRight + "      " + v,
+      v + "   " + kTopLeft + Repeat(68, kHorizontal) + kTopRight + "   " + v,
+      v + "   " + v + "  This Month`s Highest Game " + kSquare + " " + highest.high + " " +
+          "Points " + kSquare + " By: " + PadTo(highest.name, 21) + v + "   " + v,
+      v + "   " + kBottomLeft + Repeat(26, kHorizontal) + " Top 10 Bowlers " +
+          Repeat(27, kHorizontal) + kBottomRight + "   " + v,
+      v + "      Name              Last Played       High Game/Average       Total     " + v,
+      v + " " + Repeat(74, kUpperHalf) + " " + v,
+  };
+}
+
+std::filesystem::path BulletinPath(const Door& door, const std::string& configured,
+                                   const char* which) {
+  if (configured.empty()) {
+    throw FileError(NodeConfigFileName(door.session.node_text),
+                    (std::string("names no ") + which + " bulletin file").c_str());
+  }
+  return ResolveNoCase(door.os.directory, configured);
+}
+
+}  // namespace
+
+std::string AnsiBulletin(const ScreenArt& frame, const std::vector<PlayerRecord>& records,
+                         const WinnerRecord& winner) {
+  std::string text;
+  for (const std::string& piece : frame) text += piece + kCrLf;
+  const size_t listed = Listed(records);
+  for (size_t place = 1; place <= listed; ++place) {
+    text += AnsiPlayerRow(place, 11 + place, LineOf(records[place - 1]));
+  }
+  for (size_t place = listed + 1; place <= kPlacesListed; ++place) {
+    text += AnsiPlaceholderRow(11 + place);
+  }
+  const HighestGame highest = MonthsHighestGame(records);
+  text += At("0;1;33;47m", 8, 36, highest.high) + At("0;1;33;47m", 8, 53, highest.name);
+  text += At("0;1;30;47m", 5, 30, winner.name) + At("0;1;30;47m", 5, 57, winner.points);
+  text += std::string(kCsi) + "0;37m" + std::string(kCsi) + "22;1H";
+  return text;
+}
+
+std::string PlainBulletin(const std::vector<PlayerRecord>& records, const WinnerRecord& winner) {
+  std::string text;
+  for (const std::string& line : PlainHeader(winner, MonthsHighestGame(records))) {
+    text += line + kCrLf;
+  }
+  const size_t listed = Listed(records);
+  for (size_t place = 1; place <= listed; ++place) {
+    const StandingsLine line = LineOf(records[place - 1]);
+    text += PlainPlace(place) + " " + PadTo(line.name, 22) + line.date + Repeat(12, ' ') +
+            line.high + "/" + line.average + Repeat(12, ' ') + PadTo(line.total, 10) + kVertical +
+            kCrLf;
+  }
+  for (size_t place = listed + 1; place <= kPlacesListed; ++place) {
+    text += PlainPlace(place) + " Zandrel               00-00-0000            000/000" +
+            "            0         " + kVertical + kCrLf;
+  }
+  text += kBottomLeft + Repeat(76, kHorizontal) + kBottomRight + kCrLf;
+  return text;
+}
+
+void WriteBulletins(Door& door) {
+  const std::filesystem::path ansi_path = BulletinPath(door, door.node.ansi_bulletin_path, "ANSI");
+  const std::filesystem::path plain_path =
+      BulletinPath(door, door.node.ascii_bulletin_path, "plain-text");
+  const std::vector<PlayerRecord> records = ReadPlayerFile(StandingsPath(door, kPlayerFileName));
+  const WinnerRecord winner = ReadWinner(door);
+  ReplaceFile(ansi_path, AnsiBulletin(HighScoreFrameArt(), records, winner));
+  ReplaceFile(plain_path, PlainBulletin(records, winner));
+}
+
+}  // namespace zandrel

@@ -1,0 +1,20 @@
+#include "door/records/farewell.h"
+
+#include <string>
+
+#include "door/records/bulletins.h"
+#include "door/session/door.h"
+#include "door/session/screen_set.h"
+#include "door/session/terminal.h"
+
+namespace zandrel {
+
+void ShowFarewell(Door& door) {
+  SendArt(door, FarewellArt());
+  WriteBulletins(door);
+  door.os.clock.Delay(1500);
+  SendText(door, std::string(kCsi) + "0;37;40m" + std::string(kCsi) + "2J");
+  door.os.clock.Delay(500);
+}
+
+}  // namespace zandrel

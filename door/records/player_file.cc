@@ -1,0 +1,140 @@
+#include "door/records/player_file.h"
+
+#include <algorithm>
+#include <string>
+
+#include "door/records/change_of_month.h"
+#include "door/records/standings.h"
+#include "door/records/standings_files.h"
+#include "door/session/date_time_text.h"
+#include "door/session/door.h"
+#include "door/session/terminal.h"
+#include "nodecfg/text_lines.h"
+#include "platform/program_exit.h"
+
+namespace zandrel {
+
+namespace {
+
+using F = PlayerField;
+namespace fs = std::filesystem;
+
+enum class Search { kFound, kNotFound, kFileFull, kMonthClosed };
+
+int TodaysDayNumber(const Door& door) {
+  return static_cast<int>(ValueOf(Characters(door.session.today_text, 4, 5)));
+}
+
+std::string MonthOf(std::string_view date) { return Characters(date, 1, 2); }
+
+void ForgetCaller(RecordsState& r) {
+  r.known_player = false;
+  r.played_today = false;
+  r.games_this_month = 0;
+  r.high_game_text = "000";
+  r.average_text = "000";
+  r.days_text.clear();
+}
+
+void TakeCallersRecord(Door& door, const PlayerRecord& record) {
+  RecordsState& r = door.records;
+  r.known_player = true;
+  r.high_game_text = record.Get(F::kHighGame);
+  r.average_text = record.Get(F::kAverage);
+  r.games_this_month = static_cast<int>(record.Number(F::kGamesPlayed));
+  r.played_today = record.PlayedOn(TodaysDayNumber(door));
+  r.days_text = record.Get(F::kDayFlags);
+}
+
+// Reads the records in order as far as the caller's; a record of another month closes that
+// month first. Only the first kMaxPlayers records are searched.
+Search SearchForCaller(Door& door, std::vector<PlayerRecord> records) {
+  const std::string name = PlayerName(door.caller);
+  const std::string month = MonthOf(door.session.today_text);
+  ForgetCaller(door.records);
+  const size_t searched = std::min(records.size(), kMaxPlayers);
+  for (size_t slot = 0; slot < searched; ++slot) {
+    if (MonthOf(records[slot].Get(F::kLastDate)) != month) {
+      ChangeOfMonth(door, std::move(records));
+      return Search::kMonthClosed;
+    }
+    if (records[slot].Get(F::kName) == name) {
+      TakeCallersRecord(door, records[slot]);
+      return Search::kFound;
+    }
+  }
+  return searched == kMaxPlayers ? Search::kFileFull : Search::kNotFound;
+}
+
+[[noreturn]] void RefuseForFullFile(Door& door) {
+  const std::string lines[] = {
+      "Sorry " + door.caller.first_name + ", this month's standings are full.",
+      "The player file holds no more than 99 players.",
+      "Please call again when the new month begins.",
+  };
+  SendText(door, std::string(kCsi) + "2J");
+  int row = 12;
+  for (const std::string& line : lines) {
+    SetColorAt(door, 10, 0, row++, 20);
+    SendText(door, line);
+  }
+  door.os.clock.Delay(4000);
+  SendText(door, std::string(kCsi) + "0m" + std::string(kCsi) + "2J");
+  door.os.clock.Delay(500);
+  EndProgram(0);
+}
+
+}  // namespace
+
+void LookUpPlayer(Door& door) {
+  MakeDateText(door);
+  Search result;
+  {
+    const StandingsLock lock(door);
+    const fs::path path = StandingsPath(door, kPlayerFileName);
+    std::error_code ignored;
+    if (!fs::exists(path, ignored)) {
+      PlayerRecord first;
+      StartFreshRecord(first, PlayerName(door.caller), door.session.today_text, "000");
+      WritePlayerFile(path, {first});
+    }
+    std::vector<PlayerRecord> records = ReadPlayerFile(path);
+    if (records.empty()) throw FileError(path.string(), "the player file holds no record");
+    result = SearchForCaller(door, std::move(records));
+  }
+  if (result == Search::kFileFull) RefuseForFullFile(door);
+}
+
+void RecordGame(Door& door) {
+  MakeDateText(door);
+  RecordsState& r = door.records;
+  RecordedGame game;
+  game.name = PlayerName(door.caller);
+  game.today = door.session.today_text;
+  game.day = TodaysDayNumber(door);
+  game.score = ValueOf(door.game.score_text);
+  game.games_this_month = r.games_this_month;
+  if (r.make_up_mode) game.make_up_days = r.days_text;
+
+  Standings standings;
+  {
+    const StandingsLock lock(door);
+    const fs::path path = StandingsPath(door, kPlayerFileName);
+    standings = AddGame(ReadPlayerFile(path), game);
+    WritePlayerFile(path, standings.records);
+  }
+  r.days_text = standings.caller.Get(F::kDayFlags);
+  r.average_text = standings.caller.Get(F::kAverage);
+}
+
+void ReloadPlayer(Door& door) {
+  const std::string name = PlayerName(door.caller);
+  for (const PlayerRecord& record : ReadPlayerFile(StandingsPath(door, kPlayerFileName))) {
+    if (record.Get(F::kName) != name) continue;
+    door.records.average_text = record.Get(F::kAverage);
+    door.records.high_game_text = record.Get(F::kHighGame);
+    return;
+  }
+}
+
+}  // namespace zandrel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "door/records/player_record.h"
+#include "platform/files.h"
+
+namespace zandrel {
+
+struct Door;
+
+inline constexpr char kPlayerFileName[] = "Zandrel.dat";
+inline constexpr char kWinnersFileName[] = "rulkwin.dat";
+// Every node that shares the directory takes this lock before it reads the standings to
+// rewrite them, so that no node's update is lost to another's.
+inline constexpr char kStandingsLockName[] = "Zandrel.lck";
+
+// A file of the standings in the door's directory, found without regard to case.
+std::filesystem::path StandingsPath(const Door& door, const char* name);
+
+class StandingsLock {
+ public:
+  explicit StandingsLock(const Door& door);
+
+ private:
+  FileLock lock_;
+};
+
+// Every record of the player file; FileError when it cannot be read or does not hold whole
+// records.
+std::vector<PlayerRecord> ReadPlayerFile(const std::filesystem::path& path);
+
+// Replaces the player file whole: a reader or a crash sees the old file or the new one.
+void WritePlayerFile(const std::filesystem::path& path, const std::vector<PlayerRecord>& records);
+
+}  // namespace zandrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "door/records/player_record.h"
+
+namespace zandrel {
+
+struct Door;
+
+// rulkwin.dat: last month's winner, two CR LF lines of code page 437 text: the winner's
+// name (up to 25 characters) and the month's total with its thousands separator.
+struct WinnerRecord {
+  std::string name;
+  std::string points;
+};
+
+// Last month's winner. When the file cannot be opened: "UnKnown" with "000", and the file is
+// made again with its placeholder champion (RecreateWinners).
+WinnerRecord ReadWinner(Door& door);
+
+// Logs the missing winners file and writes the placeholder champion. The caller holds the
+// standings lock.
+void RecreateWinners(Door& door);
+
+// Makes the leader of the month that ends last month's winner. The caller holds the
+// standings lock.
+void WriteWinner(Door& door, const PlayerRecord& leader);
+
+}  // namespace zandrel
