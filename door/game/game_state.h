@@ -23,6 +23,9 @@ struct ScoreSheet {
   std::array<int, 13> running_total{};
   std::array<uint8_t, 13> strike{};
   std::array<uint8_t, 13> spare{};
+  // What the sheet on the screen shows, so that a redraw can paint it again.
+  std::array<uint8_t, 13> balls_scored{};
+  std::array<uint8_t, 13> total_written{};
 };
 
 struct GameState {
@@ -45,6 +48,9 @@ struct GameState {
   bool game_over = false;
   int games_left = 0;
   std::string score_text;
+
+  // Instructions: the last key read on an instruction page.
+  std::string instruction_key;
 
   // Commentary.
   bool split_flag = false;

@@ -1,0 +1,138 @@
+#include "door/game/ball_roll.h"
+
+#include <string>
+
+#include "door/game/curve_table.h"
+#include "door/session/door.h"
+#include "door/session/terminal.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr int kStartRow = 22;
+constexpr int kLastRow = 2;
+constexpr int kLeftGutter = 2;
+constexpr int kRightGutter = 20;
+
+const std::string kOnLane = std::string(kCsi) + "1;0;30;43m";    // black on brown
+const std::string kInGutter = std::string(kCsi) + "1;0;37;40m";  // white on black
+
+std::string At(int row, int column) {
+  return std::string(kCsi) + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+void Pause(Door& door) { door.os.clock.Delay(door.session.anim_delay); }
+
+void DrawOnLane(Door& door, Cell cell) {
+  SendText(door, kOnLane + At(cell.row, cell.column) + "O");
+}
+
+void EraseOnLane(Door& door, Cell cell) {
+  SendText(door, kOnLane + At(cell.row, cell.column) + " ");
+}
+
+void DrawInGutter(Door& door, int gutter_column, int row) {
+  SendText(door, kInGutter + At(row, gutter_column) + "O");
+}
+
+// The gutter cell and the lane cell beside it, which held the lane ball on the way in.
+void EraseInGutter(Door& door, int gutter_column, int row) {
+  if (gutter_column == kLeftGutter) {
+    SendText(door, kInGutter + At(row, kLeftGutter) + " " + kOnLane + " ");
+  } else {
+    SendText(door,
+             At(row, kRightGutter - 1) + kOnLane + " " + kInGutter + At(row, kRightGutter) + " ");
+  }
+}
+
+void RollIntoGutter(Door& door, int gutter_column, int start_row) {
+  for (int row = start_row; row >= kLastRow; --row) {
+    door.game.ball_row = row;
+    door.game.ball_column = gutter_column;
+    DrawInGutter(door, gutter_column, row);
+    Pause(door);
+    EraseInGutter(door, gutter_column, row);
+    Pause(door);
+  }
+  (gutter_column == kLeftGutter ? door.game.left_gutter : door.game.right_gutter) = true;
+}
+
+// Every cell the curve would take if the lane had no edges.
+std::vector<Cell> UnboundedPath(int c, CurveSide side, int drift_row, int hook_row,
+                                int& right_hook_start) {
+  std::vector<Cell> cells;
+  if (side == CurveSide::kStraight) {
+    for (int row = kStartRow - 1; row >= kLastRow; --row) cells.push_back({row, c});
+    return cells;
+  }
+  const int step = side == CurveSide::kLeft ? -1 : 1;
+  for (int row = kStartRow - 1; row > drift_row; --row) cells.push_back({row, c});
+  // The drift: one column sideways every two rows, in pairs, until it reaches the hook row.
+  int pairs = 0;
+  do {
+    cells.push_back({drift_row - 2 * pairs, c + step * pairs});
+    cells.push_back({drift_row - 2 * pairs - 1, c + step * (pairs + 1)});
+    ++pairs;
+  } while (drift_row - 2 * pairs > hook_row);
+  // The hook: one column per row. A left hook turns at once; a right one first rolls one cell
+  // straight up from the last drift cell.
+  int column = side == CurveSide::kLeft ? c - pairs - 1 : c + pairs;
+  if (side == CurveSide::kRight) right_hook_start = static_cast<int>(cells.size());
+  for (int row = drift_row - 2 * pairs; row >= kLastRow; --row, column += step) {
+    cells.push_back({row, column});
+  }
+  return cells;
+}
+
+}  // namespace
+
+RollPath PlanRoll(int release_column, int curve_stop, int drift_row, int hook_row) {
+  RollPath path;
+  int right_hook_start = -1;
+  const std::vector<Cell> cells =
+      UnboundedPath(release_column, SideOf(curve_stop), drift_row, hook_row, right_hook_start);
+  for (const Cell& cell : cells) {
+    // The ball moves at most one column a row, so the first cell off the lane is a gutter's.
+    if (cell.column <= kLeftGutter || cell.column >= kRightGutter) {
+      path.gutter_column = cell.column <= kLeftGutter ? kLeftGutter : kRightGutter;
+      break;
+    }
+    path.lane.push_back(cell);
+  }
+  if (right_hook_start < static_cast<int>(path.lane.size())) {
+    path.right_hook_start = right_hook_start;
+  }
+  return path;
+}
+
+void RollBall(Door& door) {
+  GameState& game = door.game;
+  const RollPath path = PlanRoll(game.ball_column, game.curve_stop, game.drift_row, game.hook_row);
+  Cell previous{kStartRow, game.ball_column};
+  for (int i = 0; i < static_cast<int>(path.lane.size()); ++i) {
+    const Cell next = path.lane[i];
+    if (i == path.right_hook_start) {
+      // The step between drift and hook: the cell before the last drift cell is erased once
+      // more, then the last drift cell; after the first hook cell the cell to the left of the
+      // last drift cell is erased in its place.
+      EraseOnLane(door, path.lane[i - 2]);
+      Pause(door);
+      EraseOnLane(door, previous);
+      DrawOnLane(door, next);
+      Pause(door);
+      EraseOnLane(door, Cell{previous.row, previous.column - 1});
+    } else {
+      DrawOnLane(door, next);
+      Pause(door);
+      EraseOnLane(door, previous);
+    }
+    Pause(door);
+    previous = next;
+    game.ball_row = next.row;
+    game.ball_column = next.column;
+  }
+  if (path.gutter_column != 0) RollIntoGutter(door, path.gutter_column, previous.row + 1);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,134 @@
+#include "door/game/instructions.h"
+
+#include <array>
+#include <string>
+
+#include "door/session/door.h"
+#include "door/session/error_log.h"
+#include "door/session/terminal.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr int kFirstRow = 13;  // the title box of the lane screen, rows 13-21 from column 26
+constexpr int kTextColumn = 26;
+constexpr int kLineWidth = 51;
+// How often a wait for a key looks at the carrier when nothing arrives.
+constexpr int kCarrierCheckMs = 1000;
+
+using Page = std::array<const char*, 9>;
+
+// clang-format off
+constexpr std::array<Page, 3> kPages = {{
+    {
+        "Welcome to Zandrel ver1.5 - I wrote this program to",
+        "Simulate, as closely as possible, the fun and true ",
+        "pin action of being at the alleys yourself. Most   ",
+        "of the action in this game is done using the space ",
+        "bar and the arrows on your 10-key pad. Be sure to  ",
+        "turn your NUMLOCK ON! When the game starts you will",
+        "see the ball at the bottom center area of the alley",
+        "Using the (4) and (6) keys (on the 10-key pad) you ",
+        "place the ball where you want the roll to start.   ",
+    },
+    {
+        "Once you have the ball placed where you want, press",
+        "the SPACEBAR to start the \"Curve Bar\". A \"\xB2\" bar   ",
+        "will start moving (from left to right) and let you ",
+        "select the amount of Left or Right curve to give a ",
+        "throw. To stop the \"Curve Bar\" simply hit the SPACE",
+        "BAR again. The more to the left you stop the bar,  ",
+        "the more the ball curves left and vice-versa for   ",
+        "the right hand side. If you stop it at the straight",
+        "mark it will roll straight with no curve at all.   ",
+    },
+    {
+        "As soon as you hit the Space Bar the second time   ",
+        "the ball will start to roll down the alley. At that",
+        "point sit back and watch the pin action. There are ",
+        "also some comments built into the game. To Disable/",
+        "Enable the comments just hit \"C\" at any time. Your ",
+        "score is kept up with automatically. At the end of ",
+        "the game it also gives your Average. Enjoy the game",
+        "and let`s try some practice throws. Don`t forget...",
+        "SpaceBar to Start AND Stop the CurveBar. Have Fun! ",
+    },
+}};
+// clang-format on
+
+const char kPracticeTitle[] = "                 \"Practice Throws\"                 ";
+const char kPracticeCounter[] = "                         4                         ";
+
+std::string UpperCased(uint8_t code) {
+  return std::string(1, static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
+}
+
+void CheckCarrier(Door& door) {
+  if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);
+}
+
+void BlankLine(Door& door, int row) {
+  SetColorAt(door, 0, 7, row, kTextColumn);
+  SendText(door, std::string(kLineWidth, ' '));
+}
+
+void ShowPage(Door& door, const Page& page) {
+  for (int i = 0; i < static_cast<int>(page.size()); ++i) {
+    SetColorAt(door, 0, 7, kFirstRow + i, kTextColumn);
+    SendText(door, page[i]);
+  }
+  SetColorAt(door, 1, 7, 22, 45);
+  SendText(door, " Press [Enter] ");
+}
+
+void ShowPracticePanel(Door& door) {
+  for (int row = 13; row <= 16; ++row) BlankLine(door, row);
+  SetColorAt(door, 4, 7, 17, kTextColumn);
+  SendText(door, kPracticeTitle);
+  SetColorAt(door, 15, 7, 18, kTextColumn);
+  SendText(door, kPracticeCounter);
+  for (int row = 19; row <= 21; ++row) BlankLine(door, row);
+  // The box's lower border, where the prompt stood.
+  SetColorAt(door, 0, 7, 22, 45);
+  SendText(door, std::string(16, '\xC4'));
+}
+
+}  // namespace
+
+void ReadInstructionKey(Door& door) {
+  CheckCarrier(door);
+  while (!door.os.keyboard.KeyWaiting() && door.os.serial.RxBufferEmpty()) {
+    door.os.waiter.Wait(kCarrierCheckMs);
+    CheckCarrier(door);
+  }
+  std::string& key = door.game.instruction_key;
+  if (!door.os.serial.RxBufferEmpty()) key = UpperCased(door.os.serial.ReadByte());
+  if (door.os.keyboard.KeyWaiting()) {
+    const uint8_t code = door.os.keyboard.ReadKey();
+    key = UpperCased(code);
+    // An extended key brings its scan code along; it is one key, and never Enter.
+    if (code == 0) door.os.keyboard.ReadKey();
+  }
+}
+
+void WaitForEnter(Door& door) {
+  do {
+    ReadInstructionKey(door);
+  } while (door.game.instruction_key != "\r");
+}
+
+void ShowInstructions(Door& door) {
+  door.game.instruction_key.clear();
+  for (int row = 8; row <= 10; ++row) {
+    SetColorAt(door, 15, 7, row, 48);
+    SendText(door, std::string(29, ' '));
+  }
+  for (const Page& page : kPages) {
+    ShowPage(door, page);
+    WaitForEnter(door);
+  }
+  ShowPracticePanel(door);
+}
+
+}  // namespace zandrel

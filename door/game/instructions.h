@@ -1,0 +1,19 @@
+#pragma once
+
+namespace zandrel {
+
+struct Door;
+
+// The three pages of instructions in the title box, each closed with Enter, then the box made
+// ready for the practice throws with its counter at 4.
+void ShowInstructions(Door& door);
+
+// Waits for one key from the caller's line or the sysop's keyboard, without the session clock
+// or the inactivity limit, and leaves it upper-cased in the instruction key. A local key read
+// at the same moment as a line byte wins. Ends the program on a lost carrier.
+void ReadInstructionKey(Door& door);
+
+// Reads instruction keys until one is Enter.
+void WaitForEnter(Door& door);
+
+}  // namespace zandrel

@@ -1,0 +1,38 @@
+#include "door/game/practice.h"
+
+#include <string>
+
+#include "door/game/instructions.h"
+#include "door/game/lane.h"
+#include "door/game/throw_ball.h"
+#include "door/session/door.h"
+#include "door/session/screen_set.h"
+#include "door/session/terminal.h"
+
+namespace zandrel {
+
+namespace {
+constexpr int kPracticeThrows = 4;
+constexpr int kPauseAfterThrowMs = 1500;
+}  // namespace
+
+void RunInstructionsAndPractice(Door& door) {
+  ShowInstructions(door);
+  GameState& game = door.game;
+  game.ball_no = 1;
+  door.session.practice_mode = true;
+  for (int throws_left = kPracticeThrows; throws_left > 0; --throws_left) {
+    game.rack.Clear();
+    game.left_gutter = game.right_gutter = false;
+    SetColorAt(door, 15, 7, 18, 51);
+    SendText(door, std::to_string(throws_left));
+    ThrowBall(door);
+    door.os.clock.Delay(kPauseAfterThrowMs);
+    DrawFullRack(door);
+    ClearLaneMarks(door);
+  }
+  SendArt(door, MainMenuPanelArt());
+  door.session.practice_mode = false;
+}
+
+}  // namespace zandrel
