@@ -49,6 +49,9 @@ struct GameState {
   int games_left = 0;
   std::string score_text;
 
+  // Instructions: the last key read on an instruction page.
+  std::string instruction_key;
+
   // Commentary.
   bool split_flag = false;
   bool tough_split_flag = false;
