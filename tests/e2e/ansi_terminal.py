@@ -158,6 +158,11 @@ class Program:
         if self.child.isalive():
             self.child.terminate(force=True)
             raise AssertionError("program did not end; screen:\n" + self.console.screen.dump())
+        import termios
+        try:
+            self.final_settings = termios.tcgetattr(self.child.child_fd)
+        except termios.error:
+            self.final_settings = None
         self.child.close()
         return self.child.exitstatus
 
