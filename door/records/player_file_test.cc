@@ -1,0 +1,298 @@
+#include "door/records/player_file.h"
+
+#include <gtest/gtest.h>
+
+#include "door/records/testing/player_records.h"
+#include "door/testing/door_fixture.h"
+#include "platform/program_exit.h"
+#include "platform/screen_model.h"
+
+namespace zandrel {
+namespace {
+
+using F = PlayerField;
+
+const std::string kUnplayed(31, 'O');
+
+class PlayerFileTest : public ::testing::Test {
+ protected:
+  PlayerFileTest() { fake_.OpenLine(); }
+  Door& door() { return fake_.door(); }
+  // One game of the visit, as the game loop counts and records it.
+  void PlayGame(const std::string& score) {
+    ++door().records.games_this_month;
+    door().game.score_text = score;
+    RecordGame(door());
+  }
+  FakeDoor fake_;
+};
+
+TEST_F(PlayerFileTest, TheFirstCallerEverMakesTheFile) {
+  LookUpPlayer(door());
+  const std::vector<PlayerRecord> made = PlayersOnDisk(fake_);
+  ASSERT_EQ(made.size(), 1u);
+  PlayerRecord expected;
+  StartFreshRecord(expected, "JOHN SMITH", "03-07-1996", "000");
+  EXPECT_EQ(made[0].bytes(), expected.bytes());
+  EXPECT_TRUE(door().records.known_player);
+  EXPECT_FALSE(door().records.played_today);
+  EXPECT_EQ(door().records.high_game_text, "000");
+  EXPECT_EQ(door().records.average_text, "000");
+  EXPECT_EQ(door().records.games_this_month, 0);
+
+  PlayGame("123");
+  const std::vector<PlayerRecord> after = PlayersOnDisk(fake_);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].Get(F::kTotalPins), "123");
+  EXPECT_EQ(after[0].Get(F::kHighGame), "123");
+  EXPECT_EQ(after[0].Get(F::kAverage), "123");
+  EXPECT_EQ(after[0].Get(F::kGamesPlayed), "1");
+  EXPECT_EQ(after[0].Get(F::kDayFlags), "OOOOOOX" + std::string(24, 'O'));
+  EXPECT_EQ(door().records.average_text, "123");
+  EXPECT_EQ(door().records.days_text, after[0].Get(F::kDayFlags));
+}
+
+TEST_F(PlayerFileTest, FindsTheCallerAndWhetherTheCallerPlayedToday) {
+  const struct {
+    const char* what;
+    LocalTime now;
+    const char* days;
+    bool played_today;
+  } cases[] = {
+      {"played today", {1996, 3, 7, 21, 5}, "XOXOXOX", true},
+      {"played yesterday", {1996, 3, 7, 21, 5}, "XOXOXX", false},
+      {"a lower-case x", {1996, 3, 7, 21, 5}, "XOXOXOx", false},
+      {"30 flags on the 31st", {1996, 3, 31, 21, 5}, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", false},
+      {"31 flags on the 31st", {1996, 3, 31, 21, 5}, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeDoor fake;
+    fake.clock.Set(c.now);
+    PutPlayersOnDisk(fake,
+                     {MakeRecord("ANN OTHER", "03-01-1996", "900", "200", "180", "X", "5"),
+                      MakeRecord("JOHN SMITH", "03-01-1996", "450", "87", "75", c.days, "6")});
+    LookUpPlayer(fake.door());
+    const RecordsState& r = fake.door().records;
+    EXPECT_TRUE(r.known_player);
+    EXPECT_EQ(r.played_today, c.played_today);
+    EXPECT_EQ(r.high_game_text, "87");
+    EXPECT_EQ(r.average_text, "75");
+    EXPECT_EQ(r.games_this_month, 6);
+    EXPECT_EQ(r.days_text, c.days);
+  }
+}
+
+TEST_F(PlayerFileTest, ACallerNotInTheFileStartsOnZeros) {
+  PutPlayersOnDisk(fake_, NumberedPlayers(3));
+  LookUpPlayer(door());
+  EXPECT_FALSE(door().records.known_player);
+  EXPECT_EQ(door().records.high_game_text, "000");
+  EXPECT_EQ(door().records.games_this_month, 0);
+  EXPECT_EQ(PlayersOnDisk(fake_).size(), 3u) << "the look-up adds nobody";
+
+  PlayGame("200");
+  const std::vector<PlayerRecord> after = PlayersOnDisk(fake_);
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[3].Get(F::kName), "JOHN SMITH");
+}
+
+TEST_F(PlayerFileTest, TheFileIsFoundWithoutRegardToCaseAndKeepsItsName) {
+  fake_.WriteFile("ZANDREL.DAT", SerializePlayerRecords(NumberedPlayers(2)));
+  LookUpPlayer(door());
+  PlayGame("150");
+  EXPECT_EQ(ParsePlayerRecords(fake_.ReadFile("ZANDREL.DAT")).value().size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(fake_.directory / "Zandrel.dat"));
+}
+
+TEST_F(PlayerFileTest, RecordingRewritesOnlyTheCallersRecord) {
+  const std::string fixture = ReadHexFixture("three_players.hex");
+  fake_.WriteFile("Zandrel.dat", fixture);
+  door().caller.first_name = "BOB";
+  door().caller.last_name = "DYLAN";
+  LookUpPlayer(door());
+  EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), fixture) << "the look-up only reads";
+  ASSERT_EQ(door().records.games_this_month, 3);
+  PlayGame("110");
+
+  const std::string after = fake_.ReadFile("Zandrel.dat");
+  ASSERT_EQ(after.size(), fixture.size());
+  EXPECT_EQ(after.substr(0, 87), fixture.substr(0, 87));
+  EXPECT_EQ(after.substr(174), fixture.substr(174));
+  const PlayerRecord bob(after.substr(87, 87));
+  EXPECT_EQ(bob.Get(F::kTotalPins), "560");
+  EXPECT_EQ(bob.Get(F::kGamesPlayed), "4");
+  EXPECT_EQ(bob.Get(F::kAverage), "140");
+  EXPECT_EQ(bob.Get(F::kHighGame), "160");
+  EXPECT_EQ(door().records.average_text, "140");
+}
+
+TEST_F(PlayerFileTest, ANewCallerIsAddedBehindTheFixturesRecordsUntouched) {
+  const std::string fixture = ReadHexFixture("three_players.hex");
+  fake_.WriteFile("Zandrel.dat", fixture);
+  LookUpPlayer(door());
+  PlayGame("200");
+  const std::string after = fake_.ReadFile("Zandrel.dat");
+  ASSERT_EQ(after.size(), fixture.size() + 87);
+  EXPECT_EQ(after.substr(0, fixture.size()), fixture);
+}
+
+TEST_F(PlayerFileTest, MakeUpGamesTakeTheChosenDay) {
+  PutPlayersOnDisk(fake_, {MakeRecord("JOHN SMITH", "03-05-1996", "300", "150", "150",
+                                      "XOXOXXX" + std::string(24, 'O'), "2")});
+  LookUpPlayer(door());
+  ASSERT_TRUE(door().records.played_today);
+  // The make-up days hand back the flags with day 2 marked.
+  door().records.days_text = "XXXOXXX" + std::string(24, 'O');
+  door().records.make_up_mode = true;
+  PlayGame("100");
+  EXPECT_EQ(PlayersOnDisk(fake_)[0].Get(F::kDayFlags), "XXXOXXX" + std::string(24, 'O'));
+}
+
+TEST_F(PlayerFileTest, ReloadTakesTheCallersHighGameAndAverage) {
+  PutPlayersOnDisk(fake_, {MakeRecord("ANN OTHER", "03-01-1996", "900", "200", "180", "X", "5"),
+                           MakeRecord("JOHN SMITH", "03-01-1996", "450", "87", "75", "X", "6")});
+  ReloadPlayer(door());
+  EXPECT_EQ(door().records.high_game_text, "87");
+  EXPECT_EQ(door().records.average_text, "75");
+
+  door().caller.first_name = "NOT";
+  ReloadPlayer(door());
+  EXPECT_EQ(door().records.high_game_text, "87") << "nobody else's values are taken";
+}
+
+TEST_F(PlayerFileTest, AFullFileRefusesANewCaller) {
+  PutPlayersOnDisk(fake_, NumberedPlayers(99));
+  const std::string before = fake_.ReadFile("Zandrel.dat");
+  try {
+    LookUpPlayer(door());
+    FAIL() << "the caller was let in";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+  ScreenModel caller_screen;
+  caller_screen.Feed(fake_.serial.sent().substr(0, fake_.serial.sent().find("\x1b[0m")));
+  const std::string refusal = caller_screen.Text(12, 20, 60) + caller_screen.Text(13, 20, 60) +
+                              caller_screen.Text(14, 20, 60);
+  EXPECT_NE(refusal.find("JOHN"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("99"), std::string::npos) << refusal;
+  EXPECT_EQ(caller_screen.At(12, 20).attribute, (TextAttribute{10, 0}));
+  EXPECT_EQ(fake_.clock.delays(), (std::vector<int>{4000, 500}));
+  EXPECT_TRUE(fake_.serial.sent().ends_with("\x1b[0m\x1b[2J")) << "colours reset, screen clear";
+  EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), before);
+}
+
+TEST_F(PlayerFileTest, AFullFileLetsItsPlayersIn) {
+  std::vector<PlayerRecord> full = NumberedPlayers(98);
+  full.push_back(MakeRecord("JOHN SMITH", "03-01-1996", "10", "10", "10", "X", "1"));
+  PutPlayersOnDisk(fake_, full);
+  LookUpPlayer(door());
+  EXPECT_TRUE(door().records.known_player);
+  PlayGame("100");
+  EXPECT_EQ(PlayersOnDisk(fake_).size(), 99u);
+}
+
+// The month is taken from the date's first two characters; the year does not count.
+TEST_F(PlayerFileTest, RecordsOfThisMonthInAnotherYearDoNotCloseTheMonth) {
+  PutPlayersOnDisk(fake_, {MakeRecord("ANN OTHER", "03-30-1995", "900", "200", "180", "X", "5")});
+  LookUpPlayer(door());
+  EXPECT_EQ(PlayersOnDisk(fake_).size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(fake_.directory / "rulkwin.dat"));
+}
+
+TEST_F(PlayerFileTest, TheFirstCallerOfAMonthClosesTheOldOne) {
+  fake_.WriteFile("Zandrel.dat", ReadHexFixture("three_players.hex"));
+  fake_.clock.Set({1996, 4, 2, 9, 30});
+  door().records.high_game_text = "212";
+  LookUpPlayer(door());
+
+  EXPECT_EQ(fake_.ReadFile("rulkwin.dat"), "ALICE COOPER\r\n1,234\r\n");
+  const std::vector<PlayerRecord> fresh = PlayersOnDisk(fake_);
+  ASSERT_EQ(fresh.size(), 1u);
+  EXPECT_EQ(fresh[0].Get(F::kName), "JOHN SMITH");
+  EXPECT_EQ(fresh[0].Get(F::kLastDate), "04-02-1996");
+  EXPECT_EQ(fresh[0].Get(F::kTotalPins), "0");
+  EXPECT_EQ(fresh[0].Get(F::kHighGame), "0");
+  EXPECT_EQ(fresh[0].Get(F::kAverage), "0");
+  EXPECT_EQ(fresh[0].Get(F::kDayFlags), kUnplayed);
+  EXPECT_EQ(fresh[0].Get(F::kGamesPlayed), "0");
+  const RecordsState& r = door().records;
+  EXPECT_FALSE(r.known_player);
+  EXPECT_FALSE(r.played_today);
+  EXPECT_EQ(r.games_this_month, 0);
+  EXPECT_EQ(r.high_game_text, "000");
+  EXPECT_EQ(r.average_text, "000");
+
+  PlayGame("140");
+  const std::vector<PlayerRecord> after = PlayersOnDisk(fake_);
+  ASSERT_EQ(after.size(), 1u) << "the caller's fresh record takes the game";
+  EXPECT_EQ(after[0].Get(F::kTotalPins), "140");
+  EXPECT_EQ(after[0].Get(F::kGamesPlayed), "1");
+}
+
+TEST_F(PlayerFileTest, TheWinnersTotalCarriesItsThousandsSeparator) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"987", "987"}, {"4321", "4,321"}, {"54321", "54,321"}, {"123456", "123456"}};
+  for (const auto& [total, written] : cases) {
+    FakeDoor fake;
+    PutPlayersOnDisk(fake, {MakeRecord("LEADER", "02-28-1996", total, "200", "180", "X", "5")});
+    LookUpPlayer(fake.door());
+    EXPECT_EQ(fake.ReadFile("rulkwin.dat"), std::string("LEADER\r\n") + written + "\r\n");
+  }
+}
+
+// A file the door cannot use ends it with the file named, and the file is left as it was.
+TEST_F(PlayerFileTest, AnUnusableFileEndsTheDoorAndIsLeftAlone) {
+  const std::string fixture = ReadHexFixture("three_players.hex");
+  const struct {
+    const char* what;
+    std::string content;
+    const char* complaint;
+  } cases[] = {
+      {"empty", "", "holds no record"},
+      {"a record cut short", fixture.substr(0, fixture.size() - 1), "87-byte records"},
+      {"a byte too many", fixture + "\x1a", "87-byte records"},
+  };
+  using Operation = void (*)(Door&);
+  const std::pair<const char*, Operation> operations[] = {
+      {"look-up", LookUpPlayer}, {"record", RecordGame}, {"reload", ReloadPlayer}};
+  for (const auto& c : cases) {
+    for (const auto& [name, operation] : operations) {
+      SCOPED_TRACE(std::string(c.what) + ", " + name);
+      if (c.content.empty() && std::string(name) != "look-up") continue;
+      FakeDoor fake;
+      fake.WriteFile("Zandrel.dat", c.content);
+      fake.door().game.score_text = "100";
+      fake.door().records.games_this_month = 1;
+      try {
+        operation(fake.door());
+        ADD_FAILURE() << "no error";
+      } catch (const FileError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Zandrel.dat"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.complaint), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+      }
+      EXPECT_EQ(fake.ReadFile("Zandrel.dat"), c.content);
+      EXPECT_TRUE(fake.serial.sent().empty());
+    }
+  }
+}
+
+TEST_F(PlayerFileTest, AGameAfterTheFileVanishedIsAnError) {
+  LookUpPlayer(door());
+  std::filesystem::remove(fake_.directory / "Zandrel.dat");
+  door().game.score_text = "100";
+  EXPECT_THROW(RecordGame(door()), FileError);
+}
+
+// An empty file is an error for the look-up only: it cannot find the caller in it. Later
+// readers take it as no record at all.
+TEST_F(PlayerFileTest, RecordingIntoAnEmptyFileAddsTheCaller) {
+  fake_.WriteFile("Zandrel.dat", "");
+  PlayGame("100");
+  EXPECT_EQ(PlayersOnDisk(fake_).size(), 1u);
+}
+
+}  // namespace
+}  // namespace zandrel
