@@ -1,0 +1,102 @@
+"""The sysop's chat with a remote caller: both screens, both keyboards."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from door_session import Node, open_caller_line, start_door  # noqa: E402
+
+ALT_C = b"\x1bc"
+ALT_X = b"\x1bx"
+
+
+def window(screen):
+    return [screen.text(row, 25, 54) for row in range(12, 22)]
+
+
+class ChatTest(unittest.TestCase):
+    def setUp(self):
+        self.node = Node(baud="2400 BAUD,N,8,1")
+        self.path, self.master, self.slave = open_caller_line()
+        self.door = start_door(self.node, ["1", "--device", self.path],
+                               line=(self.path, self.master))
+        self.caller = self.door.caller
+        self.door.wait_for_text("Make Selection", terminal=self.caller)
+        self.door.wait_for_text("Make Selection")
+
+    def tearDown(self):
+        if self.door.child.isalive():
+            self.door.child.terminate(force=True)
+        for fd in (self.master, self.slave):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
+        self.node.remove()
+
+    def caller_types(self, data):
+        os.write(self.master, data)
+
+    def open_chat(self):
+        self.door.send(ALT_C)
+        self.door.wait_for_text(" Chat Window ")
+        self.door.wait_for_text(" Chat Window ", terminal=self.caller)
+
+    def test_both_sides_type_into_the_same_window(self):
+        sysop = self.door.console.screen
+        self.open_chat()
+        self.assertEqual(sysop.find(" Chat Window "), (12, 45))
+        self.assertEqual(sysop.colour(12, 46), (10, 7))
+        self.caller_types(b"hello")
+        self.door.wait_for(lambda: "hello" in sysop.row_text(13), what="caller's text")
+        self.door.send(b" Hi\r")
+        self.door.wait_for(lambda: "hello Hi" in self.caller.screen.row_text(13),
+                           what="sysop's text on the caller's screen")
+        self.caller_types(b"there")
+        self.door.wait_for(lambda: "there" in self.caller.screen.row_text(14), what="next row")
+        self.door.pump(0.2)
+        self.assertEqual(window(sysop), window(self.caller.screen))
+        self.assertEqual(sysop.colour(13, 26), (0, 7))   # the caller's in black
+        self.assertEqual(sysop.colour(13, 32), (14, 7))  # the sysop's in yellow
+        self.caller_types(ALT_X)  # only the sysop can close it
+        self.door.pump(0.3)
+        self.assertIsNotNone(sysop.find(" Chat Window "))
+        self.door.send(ALT_X)
+        self.door.wait_for(lambda: sysop.find(" Chat Window ") is None, what="chat closed")
+        self.door.wait_for_text("Player Information")
+        self.door.wait_for_text("Player Information", terminal=self.caller)
+        self.assertEqual(sysop.text(12, 45, 13), "─" * 13)
+        self.caller_types(b"q")
+        self.door.wait_for_text("Are you Sure", terminal=self.caller)
+        self.caller_types(b"y")
+        self.assertEqual(self.door.wait_exit(), 0)
+
+    def test_caller_bytes_never_drive_the_sysops_terminal(self):
+        sysop = self.door.console.screen
+        self.open_chat()
+        outside_before = [sysop.row_text(r) for r in list(range(1, 12)) + list(range(22, 26))]
+        modes_before = set(sysop.mode)
+        title_before = sysop.title
+        raw_before = len(self.door.console.raw)
+        self.caller_types(bytes(range(256)))
+        self.door.pump(1.0)
+        new_output = self.door.console.raw[raw_before:]
+        # Every escape the sysop's terminal got is one of the door's own colour and cursor moves.
+        for piece in new_output.split(b"\x1b")[1:]:
+            self.assertEqual(piece[:1], b"[", piece[:10])
+            final = next(c for c in piece[1:] if chr(c).isalpha())
+            self.assertIn(chr(final), "HmDsu")
+        self.assertNotIn(b"\x07", new_output)
+        self.assertEqual(set(sysop.mode), modes_before)
+        self.assertEqual(sysop.title, title_before)
+        self.assertEqual([sysop.row_text(r) for r in list(range(1, 12)) + list(range(22, 26))],
+                         outside_before)
+        row, column = sysop.cursor_at()
+        self.assertTrue(13 <= row <= 21 and 26 <= column <= 77, (row, column))
+        self.door.send(ALT_X)
+        self.door.wait_for_text("Player Information")
+
+
+if __name__ == "__main__":
+    unittest.main()
