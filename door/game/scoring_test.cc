@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "door/game/testing/frame_steps.h"
 #include "door/game/testing/screen_writes.h"
 #include "door/session/terminal.h"
 #include "door/testing/door_fixture.h"
@@ -32,36 +33,15 @@ class ScoringTest : public ::testing::Test {
   Door& door() { return fake_.door(); }
   GameState& game() { return fake_.door().game; }
 
-  // Rolls one ball through the rack's life cycle and the frame loop's moves: a first ball
-  // knocks pins 1, 2, ... ; a second ball the next pins still standing. Returns the writes
-  // that scoring the ball made.
+  // Rolls one ball that knocks `pins` of the standing pins, in pin order, and returns the
+  // writes that scoring it made.
   std::string Roll(int pins) {
-    PinRack& rack = game().rack;
-    const bool first = game().ball_no == 1;
-    if (first) {
-      rack.Clear();
-    } else {
-      rack.down = rack.hit;
-      rack.hit.fill(0);
-    }
-    for (int p = 1, knocked = 0; p <= 10 && knocked < pins; ++p) {
-      if (!rack.down[p]) {
-        rack.hit[p] = 1;
-        ++knocked;
-      }
-    }
-    if (!first) {
-      for (int p = 1; p <= 10; ++p) rack.down[p] |= rack.hit[p];
-    }
+    PrepareRack(door());
+    KnockStanding(door(), pins);
     fake_.ClearOutput();
     ScoreBall(door());
     const std::string writes = Joined(ScreenWrites(fake_.local_bytes()));
-    if (first && !game().game_over && !game().sheet.strike[game().frame_no]) {
-      game().ball_no = 2;
-    } else {
-      game().ball_no = 1;
-      if (!game().game_over) ++game().frame_no;
-    }
+    NextBall(door());
     return writes;
   }
 

@@ -1,0 +1,142 @@
+#include "door/game/commentary.h"
+
+#include <string>
+
+#include "door/game/comment_tables.h"
+#include "door/session/door.h"
+#include "door/session/terminal.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr int kShownMs = 3500;
+constexpr int kFirstRow = 8, kAreaColumn = 50, kAreaWidth = 27;
+constexpr int kWhite = 15, kGrey = 7;
+constexpr std::string_view kNameMark = "{first}";
+
+bool Has(SmallSet set, int member) { return member >= 0 && member < 16 && (set >> member & 1); }
+
+bool Passes(FlagTest test, bool flag) {
+  return test == FlagTest::kAny || flag == (test == FlagTest::kSet);
+}
+
+// Strikes in the frames right before `frame`, counted up to two.
+int StrikeRun(const ScoreSheet& sheet, int frame) {
+  int run = 0;
+  while (run < 2 && frame - 1 - run >= 1 && sheet.strike[frame - 1 - run]) ++run;
+  return run;
+}
+
+bool AllStanding(const PinRack& rack, SmallSet pins) {
+  for (int pin = 1; pin <= 10; ++pin) {
+    if (Has(pins, pin) && rack.hit[pin]) return false;
+  }
+  return true;
+}
+
+bool Holds(const FirstBallRemark& remark, const GameState& game) {
+  const int frame = game.frame_no;
+  if (!Has(remark.pins_down, game.sheet.first_ball[frame])) return false;
+  if (remark.in_gutter && !game.left_gutter && !game.right_gutter) return false;
+  if (!Has(remark.strikes_before, StrikeRun(game.sheet, frame))) return false;
+  bool asks_standing = false;
+  for (SmallSet pins : remark.standing) {
+    if (pins == 0) continue;
+    if (AllStanding(game.rack, pins)) return true;
+    asks_standing = true;
+  }
+  return !asks_standing;
+}
+
+bool Holds(const SecondBallRemark& remark, const GameState& game) {
+  const ScoreSheet& sheet = game.sheet;
+  const int frame = game.frame_no;
+  return remark.spare == (sheet.spare[frame] != 0) &&
+         Has(remark.first_ball, sheet.first_ball[frame]) &&
+         Has(remark.left, 10 - sheet.frame_pins[frame]) && Passes(remark.split, game.split_flag) &&
+         Passes(remark.tough_split, game.tough_split_flag);
+}
+
+bool Holds(const FrameRemark& remark, const GameState& game) {
+  const int frame = game.frame_no;
+  return remark.ball_no == game.ball_no && remark.frame_no == frame &&
+         (!remark.needs_spare || game.sheet.spare[frame]) &&
+         (!remark.needs_strike || game.sheet.strike[frame]);
+}
+
+template <typename Remark>
+const Remark* FirstThatHolds(std::span<const Remark> remarks, const GameState& game) {
+  for (const Remark& remark : remarks) {
+    if (Holds(remark, game)) return &remark;
+  }
+  return nullptr;
+}
+
+void Apply(SplitEffect effect, GameState& game) {
+  switch (effect) {
+    case SplitEffect::kNone:
+      break;
+    case SplitEffect::kSetSplit:
+      game.split_flag = true;
+      break;
+    case SplitEffect::kSetToughSplit:
+      game.tough_split_flag = true;
+      break;
+    case SplitEffect::kClearSplit:
+      game.split_flag = false;
+      break;
+    case SplitEffect::kClearToughSplit:
+      game.tough_split_flag = false;
+      break;
+  }
+}
+
+std::string WithName(std::string_view text, const std::string& first_name) {
+  std::string line(text);
+  if (const size_t at = line.find(kNameMark); at != std::string::npos) {
+    line.replace(at, kNameMark.size(), first_name);
+  }
+  return line;
+}
+
+void Show(Door& door, const Comment& comment) {
+  for (int i = 0; i < static_cast<int>(comment.size()); ++i) {
+    const CommentLine& line = comment[i];
+    if (line.text.empty()) continue;
+    SetColorAt(door, line.foreground, kGrey, kFirstRow + i, line.column);
+    SendText(door, WithName(line.text, door.caller.first_name));
+  }
+  door.os.clock.Delay(kShownMs);
+  ClearCommentArea(door);
+}
+
+template <typename Remark>
+void ShowBallRemark(Door& door, std::span<const Remark> remarks) {
+  if (const Remark* remark = FirstThatHolds(remarks, door.game)) {
+    Apply(remark->effect, door.game);
+    Show(door, remark->comment);
+  }
+}
+
+}  // namespace
+
+void ShowComment(Door& door) {
+  if (door.game.ball_no == 1) {
+    ShowBallRemark(door, FirstBallRemarks());
+  } else {
+    ShowBallRemark(door, SecondBallRemarks());
+  }
+  if (const FrameRemark* remark = FirstThatHolds(FrameRemarks(), door.game)) {
+    Show(door, remark->comment);
+  }
+}
+
+void ClearCommentArea(Door& door) {
+  for (int row = kFirstRow; row < kFirstRow + 3; ++row) {
+    SetColorAt(door, kWhite, kGrey, row, kAreaColumn);
+    SendText(door, std::string(kAreaWidth, ' '));
+  }
+}
+
+}  // namespace zandrel

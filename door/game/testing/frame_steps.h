@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+namespace zandrel {
+
+struct Door;
+
+// The frame loop's handling of the rack and of the frame and ball numbers around one ball, for
+// tests that score balls without throwing them: PrepareRack, then Knock or KnockStanding for
+// the pins the ball takes, then the scoring under test, then NextBall.
+void PrepareRack(Door& door);
+void Knock(Door& door, const std::vector<int>& pins);
+// Knocks the first `count` pins still standing, in pin order.
+void KnockStanding(Door& door, int count);
+void NextBall(Door& door);
+
+}  // namespace zandrel
