@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zandrel::logo {
+
+// One colour, red, green and blue. In a PCX file the components run 0-255; in the PC's colour
+// registers 0-63.
+struct Rgb {
+  uint8_t red = 0;
+  uint8_t green = 0;
+  uint8_t blue = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+}  // namespace zandrel::logo
