@@ -73,19 +73,25 @@ struct Rolled {
   GameState game;
 };
 
-Rolled Roll(int release_column, int curve_stop) {
-  TranscriptDoor td;
-  Door& door = td.door();
-  door.session.anim_delay = kAnimDelay;
-  door.game.ball_column = door.game.release_column = release_column;
-  door.game.curve_stop = curve_stop;
-  if (const std::optional<Curve> curve = CurveAt(curve_stop)) {
-    door.game.drift_row = curve->drift_row;
-    door.game.hook_row = curve->hook_row;
+class BallRollTest : public ::testing::Test {
+ protected:
+  Rolled Roll(int release_column, int curve_stop) {
+    td.ClearTranscript();
+    Door& door = td.door();
+    door.session.anim_delay = kAnimDelay;
+    door.game.ball_column = door.game.release_column = release_column;
+    door.game.curve_stop = curve_stop;
+    door.game.left_gutter = door.game.right_gutter = false;
+    if (const std::optional<Curve> curve = CurveAt(curve_stop)) {
+      door.game.drift_row = curve->drift_row;
+      door.game.hook_row = curve->hook_row;
+    }
+    RollBall(door);
+    return {td.transcript(), door.game};
   }
-  RollBall(door);
-  return {td.transcript(), door.game};
-}
+
+  TranscriptDoor td;
+};
 
 int Waits(const std::string& transcript) {
   int waits = 0;
@@ -96,7 +102,7 @@ int Waits(const std::string& transcript) {
   return waits;
 }
 
-TEST(BallRollTest, StraightRollFromTheMiddle) {
+TEST_F(BallRollTest, StraightRollFromTheMiddle) {
   const Rolled rolled = Roll(11, 34);
   EXPECT_EQ(rolled.transcript, Expected({22, 11}).StraightUp(21, 2, 11).text());
   EXPECT_EQ(Waits(rolled.transcript), 40);
@@ -105,7 +111,7 @@ TEST(BallRollTest, StraightRollFromTheMiddle) {
   EXPECT_FALSE(rolled.game.left_gutter || rolled.game.right_gutter);
 }
 
-TEST(BallRollTest, StrongestLeftCurveFromTheMiddleEndsInTheLeftGutter) {
+TEST_F(BallRollTest, StrongestLeftCurveFromTheMiddleEndsInTheLeftGutter) {
   const Rolled rolled = Roll(11, 26);
   const std::string expected = Expected({22, 11})
                                    .StraightUp(21, 19, 11)
@@ -121,7 +127,7 @@ TEST(BallRollTest, StrongestLeftCurveFromTheMiddleEndsInTheLeftGutter) {
   EXPECT_EQ(rolled.game.ball_column, 2);
 }
 
-TEST(BallRollTest, StrongestRightCurveStepsStraightBeforeItHooksIntoTheGutter) {
+TEST_F(BallRollTest, StrongestRightCurveStepsStraightBeforeItHooksIntoTheGutter) {
   const Rolled rolled = Roll(11, 42);
   const std::string expected =
       Expected({22, 11})
@@ -140,7 +146,7 @@ TEST(BallRollTest, StrongestRightCurveStepsStraightBeforeItHooksIntoTheGutter) {
   EXPECT_FALSE(rolled.game.left_gutter);
 }
 
-TEST(BallRollTest, WeakestLeftCurveStopsBesideThePins) {
+TEST_F(BallRollTest, WeakestLeftCurveStopsBesideThePins) {
   const Rolled rolled = Roll(11, 33);
   const std::string expected = Expected({22, 11})
                                    .StraightUp(21, 9, 11)
@@ -153,7 +159,7 @@ TEST(BallRollTest, WeakestLeftCurveStopsBesideThePins) {
   EXPECT_EQ(rolled.game.ball_column, 7);
 }
 
-TEST(BallRollTest, WeakestRightCurveEndsOneColumnNearerItsStart) {
+TEST_F(BallRollTest, WeakestRightCurveEndsOneColumnNearerItsStart) {
   const Rolled rolled = Roll(11, 35);
   const std::string expected =
       Expected({22, 11})
@@ -168,7 +174,7 @@ TEST(BallRollTest, WeakestRightCurveEndsOneColumnNearerItsStart) {
   EXPECT_FALSE(rolled.game.left_gutter || rolled.game.right_gutter);
 }
 
-TEST(BallRollTest, StrongCurveNearTheEdgeLeavesTheLaneDuringTheDrift) {
+TEST_F(BallRollTest, StrongCurveNearTheEdgeLeavesTheLaneDuringTheDrift) {
   for (int stop : {26, 27}) {
     const Rolled rolled = Roll(3, stop);
     const std::string expected =
@@ -184,7 +190,7 @@ TEST(BallRollTest, StrongCurveNearTheEdgeLeavesTheLaneDuringTheDrift) {
   EXPECT_TRUE(right.game.right_gutter);
 }
 
-TEST(BallRollTest, StraightRollsFromTheEdgesStayOnTheLane) {
+TEST_F(BallRollTest, StraightRollsFromTheEdgesStayOnTheLane) {
   for (int column : {3, 19}) {
     const Rolled rolled = Roll(column, 34);
     EXPECT_EQ(rolled.transcript, Expected({22, column}).StraightUp(21, 2, column).text());
@@ -192,14 +198,14 @@ TEST(BallRollTest, StraightRollsFromTheEdgesStayOnTheLane) {
   }
 }
 
-TEST(BallRollTest, CurveStopsThatDifferOnlyInTheirHookRowRollAlike) {
+TEST_F(BallRollTest, CurveStopsThatDifferOnlyInTheirHookRowRollAlike) {
   for (int column = 3; column <= 19; ++column) {
     EXPECT_EQ(Roll(column, 32).transcript, Roll(column, 33).transcript) << "column " << column;
     EXPECT_EQ(Roll(column, 35).transcript, Roll(column, 36).transcript) << "column " << column;
   }
 }
 
-TEST(BallRollTest, RollsWaitFortyToFortyFiveTimes) {
+TEST_F(BallRollTest, RollsWaitFortyToFortyFiveTimes) {
   // 40 on the lane, one more for a right curve's straight step, 44 or 45 into a gutter.
   for (int column = 3; column <= 19; ++column) {
     for (int stop = 26; stop <= 42; ++stop) {
@@ -215,7 +221,7 @@ TEST(BallRollTest, RollsWaitFortyToFortyFiveTimes) {
   }
 }
 
-TEST(BallRollTest, PlannedPathOfTheWorkedExamples) {
+TEST_F(BallRollTest, PlannedPathOfTheWorkedExamples) {
   const RollPath left = PlanRoll(11, 26, 18, 12);
   ASSERT_EQ(left.lane.size(), 14u);
   EXPECT_EQ(left.lane.back().row, 8);

@@ -84,20 +84,27 @@ struct Roll {
 };
 
 // Rolls the ball with the door's own roll and notes where it went.
-Roll RollOf(int release_column, int curve_stop) {
-  FakeDoor fake;
-  fake.MakeLocal();
-  GameState& game = fake.door().game;
-  game.ball_column = game.release_column = release_column;
-  game.curve_stop = curve_stop;
-  if (const std::optional<Curve> curve = CurveAt(curve_stop)) {
-    game.drift_row = curve->drift_row;
-    game.hook_row = curve->hook_row;
+class Roller {
+ public:
+  Roller() { fake_.MakeLocal(); }
+
+  Roll Of(int release_column, int curve_stop) {
+    GameState& game = fake_.door().game;
+    game.ball_column = game.release_column = release_column;
+    game.curve_stop = curve_stop;
+    game.left_gutter = game.right_gutter = false;
+    if (const std::optional<Curve> curve = CurveAt(curve_stop)) {
+      game.drift_row = curve->drift_row;
+      game.hook_row = curve->hook_row;
+    }
+    RollBall(fake_.door());
+    const RollPath path = PlanRoll(release_column, curve_stop, game.drift_row, game.hook_row);
+    return {game.left_gutter || game.right_gutter, path.lane};
   }
-  RollBall(fake.door());
-  const RollPath path = PlanRoll(release_column, curve_stop, game.drift_row, game.hook_row);
-  return {game.left_gutter || game.right_gutter, path.lane};
-}
+
+ private:
+  FakeDoor fake_;
+};
 
 const PinRule* Rule(const PinRuleTable& table, int column, int stop) {
   return table.Find(column, stop);
@@ -133,9 +140,10 @@ TEST(PinTablesTest, EveryRowKnocksSomething) {
 
 TEST(PinTablesTest, RollsThatEndInAGutterHaveNoRow) {
   int gutter_rolls = 0;
+  Roller roller;
   for (int column = 3; column <= 19; ++column) {
     for (int stop = 26; stop <= 42; ++stop) {
-      if (!RollOf(column, stop).gutter) continue;
+      if (!roller.Of(column, stop).gutter) continue;
       ++gutter_rolls;
       for (const NamedTable& t : BothTables()) {
         EXPECT_EQ(t.table.Find(column, stop), nullptr)
@@ -149,9 +157,10 @@ TEST(PinTablesTest, RollsThatEndInAGutterHaveNoRow) {
 
 TEST(PinTablesTest, PinsOnTheRolledPathAreAlwaysKnocked) {
   int pins_on_paths = 0;
+  Roller roller;
   for (int column = 3; column <= 19; ++column) {
     for (int stop = 26; stop <= 42; ++stop) {
-      const Roll roll = RollOf(column, stop);
+      const Roll roll = roller.Of(column, stop);
       if (roll.gutter) continue;
       for (const Cell& cell : roll.lane) {
         for (int pin = 1; pin <= 10; ++pin) {

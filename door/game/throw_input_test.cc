@@ -1,0 +1,227 @@
+#include "door/game/throw_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "door/game/testing/transcript_door.h"
+#include "door/session/terminal.h"
+#include "platform/program_exit.h"
+
+namespace zandrel {
+namespace {
+
+const std::string kBrown = "\x1b[1;0;30;43m";
+
+std::string At(int row, int column) {
+  return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+// The ball drawn at column 11 with the cursor beside it, as every throw starts.
+const std::string kBallAtStart = At(22, 11) + kBrown + "O" + At(22, 12);
+
+class ThrowInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { door().session.bar_delay = 65; }
+  Door& door() { return td.door(); }
+  GameState& game() { return door().game; }
+  const std::string& key() { return door().session.last_key; }
+  void Type(const char* keys) { td.fake.keyboard.TypeText(keys); }
+
+  TranscriptDoor td;
+};
+
+TEST_F(ThrowInputTest, FourMovesLeftDownToColumn3AndNoFurther) {
+  Type("444444444446 ");
+  TakeThrow(door());
+  EXPECT_EQ(game().release_column, 4);
+  EXPECT_EQ(game().ball_column, 4);
+  EXPECT_EQ(key(), "");
+  // Eight moves, then nothing until "6" moves it back to column 4.
+  std::string expected = kBallAtStart;
+  for (int column = 11; column > 3; --column) {
+    expected += kBrown + At(22, column - 1) + "O " + At(22, column);
+  }
+  expected += kBrown + At(22, 3) + " O";
+  EXPECT_EQ(td.transcript(), expected);
+}
+
+TEST_F(ThrowInputTest, SixMovesRightUpToColumn19AndNoFurther) {
+  Type("6666666666666 ");
+  TakeThrow(door());
+  EXPECT_EQ(game().release_column, 19);
+  std::string expected = kBallAtStart;
+  for (int column = 11; column < 19; ++column) expected += kBrown + At(22, column) + " O";
+  EXPECT_EQ(td.transcript(), expected);
+}
+
+TEST_F(ThrowInputTest, OtherKeysAreIgnoredWithoutOutput) {
+  Type("x8\r[ab ");
+  TakeThrow(door());
+  EXPECT_EQ(game().release_column, 11);
+  EXPECT_EQ(td.transcript(), kBallAtStart);
+}
+
+TEST_F(ThrowInputTest, FiveIsIgnoredUnlessStraightRollsAreAllowed) {
+  Type("546 ");
+  TakeThrow(door());
+  EXPECT_EQ(game().release_column, 11);
+  EXPECT_EQ(key(), "");
+
+  door().node.straight_roll_allowed = true;
+  td.ClearTranscript();
+  Type("45");
+  TakeThrow(door());
+  EXPECT_EQ(game().release_column, 10);
+  EXPECT_EQ(key(), "5");
+}
+
+TEST_F(ThrowInputTest, FiveFillsTheBarToTheStraightMarkByItself) {
+  door().node.straight_roll_allowed = true;
+  game().drift_row = 13;
+  game().hook_row = 7;
+  Type("5 ");  // a space typed ahead is not read
+  TakeThrow(door());
+  td.ClearTranscript();
+  RunCurveBar(door());
+  EXPECT_EQ(game().curve_stop, 34);
+  EXPECT_EQ(key(), "");
+  EXPECT_EQ(game().drift_row, 13);
+  EXPECT_EQ(game().hook_row, 7);
+  std::string expected;
+  for (int column = 26; column <= 34; ++column) {
+    expected += At(9, column) + "\x1b[0;37;40m\xB0<65>";
+  }
+  EXPECT_EQ(td.transcript(), expected);
+  EXPECT_TRUE(td.fake.keyboard.KeyWaiting());
+}
+
+TEST_F(ThrowInputTest, ASpaceTypedAheadStopsTheBarAtItsFirstCell) {
+  Type("  ");
+  TakeThrow(door());
+  td.ClearTranscript();
+  RunCurveBar(door());
+  EXPECT_EQ(game().curve_stop, 26);
+  EXPECT_EQ(game().drift_row, 18);
+  EXPECT_EQ(game().hook_row, 12);
+  EXPECT_EQ(td.transcript(), At(9, 26) + "\x1b[0;37;40m\xB0<65>");
+}
+
+TEST_F(ThrowInputTest, ABarLeftToRunStopsAt42WithTheLastKeyEmpty) {
+  Type(" ");
+  TakeThrow(door());
+  td.ClearTranscript();
+  RunCurveBar(door());
+  EXPECT_EQ(game().curve_stop, 42);
+  EXPECT_EQ(game().drift_row, 18);
+  EXPECT_EQ(game().hook_row, 12);
+  EXPECT_EQ(key(), "");
+  std::string expected;
+  for (int column = 26; column <= 42; ++column) {
+    expected += At(9, column) + "\x1b[0;37;40m\xB0<65>";
+  }
+  EXPECT_EQ(td.transcript(), expected);
+}
+
+TEST_F(ThrowInputTest, EachCellOfTheBarReadsOneKey) {
+  struct {
+    const char* keys_during_bar;
+    int curve_stop;
+    int drift_row;
+    int hook_row;
+    const char* last_key;
+  } cases[] = {
+      {"abc ", 29, 15, 8, " "},
+      {"xxxxxxxx ", 34, 15, 8, " "},
+      {"xxxxxxxxx ", 35, 8, 2, " "},
+      {"abcd", 42, 18, 12, "D"},
+      {"xxxxxxxxxxxxxxxxxxxxx", 42, 18, 12, "X"},
+  };
+  for (const auto& c : cases) {
+    game().drift_row = 15;  // left alone by the straight stop
+    game().hook_row = 8;
+    Type(" ");
+    Type(c.keys_during_bar);
+    TakeThrow(door());
+    RunCurveBar(door());
+    EXPECT_EQ(game().curve_stop, c.curve_stop) << c.keys_during_bar;
+    EXPECT_EQ(game().drift_row, c.drift_row) << c.keys_during_bar;
+    EXPECT_EQ(game().hook_row, c.hook_row) << c.keys_during_bar;
+    EXPECT_EQ(key(), c.last_key) << c.keys_during_bar;
+    while (td.fake.keyboard.KeyWaiting()) td.fake.keyboard.ReadKey();
+  }
+}
+
+TEST_F(ThrowInputTest, TheBarTakesTheCallersLineAndTheLocalKeyWins) {
+  td.OpenLine();
+  td.fake.serial.Type(" ");
+  TakeThrow(door());
+  // The caller's space and a local key in the same poll: the local key replaces it.
+  td.fake.serial.Type(" ");
+  Type("x");
+  RunCurveBar(door());
+  EXPECT_EQ(game().curve_stop, 42);
+  EXPECT_EQ(key(), "X");
+
+  td.fake.serial.Type("  ");
+  TakeThrow(door());
+  RunCurveBar(door());
+  EXPECT_EQ(game().curve_stop, 26);
+}
+
+TEST_F(ThrowInputTest, TheBarNeitherWaitsNorOpensTheChat) {
+  Type(" ");
+  TakeThrow(door());
+  td.fake.keyboard.TypeExtended(46);  // the sysop's Alt-C
+  td.ClearTranscript();
+  RunCurveBar(door());
+  EXPECT_EQ(game().curve_stop, 42);
+  EXPECT_EQ(td.fake.waiter.waits(), 0);
+  EXPECT_EQ(td.transcript().find("Chat"), std::string::npos);
+  EXPECT_EQ(td.transcript().size(), 17 * (At(9, 26) + "\x1b[0;37;40m\xB0<65>").size());
+}
+
+TEST_F(ThrowInputTest, CommentsKeyTogglesWithItsTextsFor1500Ms) {
+  door().session.comments_on = true;
+  Type("6cC ");
+  TakeThrow(door());
+  EXPECT_TRUE(door().session.comments_on);
+  const auto toggle = [](const char* state) {
+    return ColorAt(15, 7, 8, 49) + "Comments are now " + ColorAt(14, 7, 8, 66) + state + "<1500>" +
+           ColorAt(15, 7, 8, 49) + std::string(25, ' ') + ColorAt(0, 6, 22, 13);
+  };
+  EXPECT_EQ(td.transcript(),
+            kBallAtStart + kBrown + At(22, 11) + " O" + toggle("INACTIVE") + toggle("ACTIVE"));
+  EXPECT_EQ(game().release_column, 12);
+}
+
+TEST_F(ThrowInputTest, CommentsKeyWorksWhilePractising) {
+  door().session.practice_mode = true;
+  Type("c ");
+  TakeThrow(door());
+  EXPECT_TRUE(door().session.comments_on);
+}
+
+TEST_F(ThrowInputTest, QuitAndRedrawAreIgnoredWhilePractising) {
+  door().session.practice_mode = true;
+  Type("qQrR ");
+  TakeThrow(door());
+  EXPECT_EQ(td.transcript(), kBallAtStart);
+}
+
+TEST_F(ThrowInputTest, QuitAnsweredNoPutsTheBoxBackAndTheBallPlaysOn) {
+  Type("6qx5\x1bn4 ");
+  TakeThrow(door());
+  const std::string question = ColorAt(15, 7, 8, 49) +
+                               "\xC4\xC4\xC4 Are you Sure [Y/n] \xC4\xC4\xC4" +
+                               ColorAt(14, 7, 9, 49) + "Current Score will be Used!";
+  const std::string answered_no = ColorAt(0, 7, 8, 49) + std::string(26, ' ') +
+                                  ColorAt(0, 7, 9, 49) + std::string(27, ' ') +
+                                  ColorAt(0, 6, 22, 13);
+  EXPECT_EQ(td.transcript(), kBallAtStart + kBrown + At(22, 11) + " O" + question + answered_no +
+                                 kBrown + At(22, 11) + "O " + At(22, 12));
+  EXPECT_EQ(game().release_column, 11);
+}
+
+}  // namespace
+}  // namespace zandrel
