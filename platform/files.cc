@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <strings.h>
 
 #include "platform/program_exit.h"
@@ -39,8 +40,10 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 }
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
-  const fs::path temporary = path.string() + ".new";
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of this process's own, created afresh: a planted file or link cannot be followed.
+  const fs::path temporary = path.string() + ".new." + std::to_string(getpid());
+  const int fd =
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(path.string(), errno);
   size_t done = 0;
   while (done < bytes.size()) {

@@ -37,7 +37,9 @@ TEST_F(FilesTest, ReplaceFileLeavesTheOldFileWhenItCannotWrite) {
   EXPECT_EQ(*ReadWholeFile(file), "old");
   ReplaceFile(file, "new contents");
   EXPECT_EQ(*ReadWholeFile(file), "new contents");
-  EXPECT_FALSE(fs::exists(dir_ / "Zandrel.dat.new"));
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    EXPECT_EQ(entry.path().filename(), "Zandrel.dat") << "no temporary file is left";
+  }
   EXPECT_THROW(ReplaceFile(dir_ / "no-such-dir" / "x", "y"), FileError);
 }
 
