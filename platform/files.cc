@@ -42,6 +42,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
   // A name of this process's own, created afresh: a planted file or link cannot be followed.
   const fs::path temporary = path.string() + ".new." + std::to_string(getpid());
+  unlink(temporary.c_str());  // left by a crashed run that had the same process number
   const int fd =
       open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(path.string(), errno);
