@@ -1,0 +1,16 @@
+#include "door/game/message_box.h"
+
+#include <string>
+
+#include "door/session/terminal.h"
+
+namespace zandrel {
+
+void BlankMessageBox(Door& door) {
+  for (int row = 8; row <= 10; ++row) {
+    SetColorAt(door, 15, 7, row, 48);
+    SendText(door, std::string(29, ' '));
+  }
+}
+
+}  // namespace zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zandrel {
+
+struct Door;
+
+// Blanks the box right of the curve bar (rows 8-10 from column 48) where the main menu, the
+// remarks and the game's questions appear.
+void BlankMessageBox(Door& door);
+
+}  // namespace zandrel

@@ -1,0 +1,51 @@
+#include "door/game/start_game.h"
+
+#include <string_view>
+
+#include "door/game/message_box.h"
+#include "door/game/play_games.h"
+#include "door/records/make_up_days.h"
+#include "door/session/door.h"
+#include "door/session/end_prompt.h"
+#include "door/session/player_panel.h"
+#include "door/session/terminal.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr int kNoticeMs = 3000;
+constexpr std::string_view kPlayedTodayNotice[] = {
+    " You have already Played for ",
+    " today. Taking you straight  ",
+    " to MakeUp Days...           ",
+};
+
+void TellPlayedToday(Door& door) {
+  int row = 8;
+  for (std::string_view line : kPlayedTodayNotice) {
+    SetColorAt(door, 15, 7, row++, 48);
+    SendText(door, line);
+  }
+  door.os.clock.Delay(kNoticeMs);
+}
+
+}  // namespace
+
+void StartGame(Door& door) {
+  door.session.comments_on = true;
+  if (door.records.played_today) {
+    TellPlayedToday(door);
+    // The look-up left the caller's day flags in the days text for the make-up days.
+    door.records.played_today = false;
+  } else {
+    BlankMessageBox(door);
+    DrawPlayerPanel(door);
+    door.game.games_left = door.node.games_per_day;
+    PlayGames(door);
+  }
+  MakeUpDays(door);
+  RunEndPrompt(door);
+}
+
+}  // namespace zandrel

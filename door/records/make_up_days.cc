@@ -1,0 +1,48 @@
+#include "door/records/make_up_days.h"
+
+#include <string>
+
+#include "door/game/lane.h"
+#include "door/game/message_box.h"
+#include "door/game/play_games.h"
+#include "door/records/make_up_calendar.h"
+#include "door/records/player_file.h"
+#include "door/session/door.h"
+#include "door/session/player_panel.h"
+#include "door/session/screen_set.h"
+#include "door/session/terminal.h"
+
+namespace zandrel {
+
+namespace {
+
+// Puts the game screen back where the calendar covered it and readies the panel.
+void LeaveCalendarForGames(Door& door) {
+  ReloadPlayer(door);
+  ClearLaneMarks(door);
+  DrawFullRack(door);
+  SendArt(door, ScoreSheetStripArt());
+  SetColorAt(door, 15, 7, 12, 32);
+  SendText(door, std::string(39, '\xC4'));
+  BlankMessageBox(door);
+  door.session.strike_count = 0;
+  door.session.spare_count = 0;
+  door.records.known_player = true;
+  DrawPlayerPanel(door);
+  door.game.games_left = door.node.games_per_day;
+}
+
+}  // namespace
+
+void MakeUpDays(Door& door) {
+  for (;;) {
+    SendArt(door, MakeUpCalendarArt());
+    door.session.game_screen_active = false;
+    ChooseMakeUpDay(door);
+    if (door.session.last_key == "Q" || door.records.make_up_count > kMakeUpDaysPerVisit) return;
+    LeaveCalendarForGames(door);
+    PlayGames(door);
+  }
+}
+
+}  // namespace zandrel
