@@ -36,13 +36,22 @@ bool TtyDevice::Open(const std::string& path) {
     return false;
   }
   fd_ = fd;
+  path_ = path;
   hung_up_ = false;
   return true;
 }
 
 void TtyDevice::Close() {
   if (fd_ < 0) return;
-  found_.Restore(fd_);
+  if (!found_.Restore(fd_)) {
+    // A hung-up descriptor refuses everything; a port that is still there takes its settings
+    // back through a new one.
+    const int fresh = open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fresh >= 0) {
+      found_.Restore(fresh);
+      close(fresh);
+    }
+  }
   close(fd_);
   fd_ = -1;
 }
@@ -51,7 +60,9 @@ void ApplyLineControl(uint8_t value, termios& settings) {
   cfmakeraw(&settings);
   settings.c_iflag &= ~(IXOFF | IXANY);
   settings.c_cflag &= ~(CSIZE | CSTOPB | PARENB | PARODD | CMSPAR | HUPCL);
-  settings.c_cflag |= kDataBits[value & 0x03] | CREAD | CLOCAL | CRTSCTS;
+  // CLOCAL stays as found: a dial-in line without it hangs up when the carrier drops, which
+  // wakes a key wait at once.
+  settings.c_cflag |= kDataBits[value & 0x03] | CREAD | CRTSCTS;
   if (value & kTwoStopBits) settings.c_cflag |= CSTOPB;
   if (value & kParityOn) {
     settings.c_cflag |= PARENB;

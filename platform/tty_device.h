@@ -2,13 +2,15 @@
 
 #include <termios.h>
 
+#include <string>
+
 #include "platform/serial_device.h"
 #include "platform/termios2_speed.h"
 
 namespace zandrel {
 
 // Turns settings into raw transfer in the format an 8250 line control value names, with
-// hardware flow control, the modem lines left to the driver and DTR kept up at close.
+// hardware flow control and DTR kept up at close.
 void ApplyLineControl(uint8_t value, termios& settings);
 
 // A Linux tty: a serial port (carrier from the modem lines) or a pseudo-terminal (no modem
@@ -36,6 +38,7 @@ class TtyDevice : public SerialDevice {
   bool OtherSideGone();
 
   int fd_ = -1;
+  std::string path_;
   bool hung_up_ = false;
   SavedTtySettings found_;
 };

@@ -1,6 +1,8 @@
 #include "platform/tty_device.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 
 #include <csignal>
@@ -81,24 +83,26 @@ TEST(LineControlTest, ValuesGiveRawTransferInTheirFormat) {
       {0x07, CS8, 0, true},
       {0x1E, CS7, PARENB, true},
   };
-  for (const auto& c : cases) {
-    // Start from a cooked line with everything the format must clear.
-    termios s{};
-    s.c_iflag = ICRNL | IXON | IXOFF | ISTRIP | BRKINT;
-    s.c_oflag = OPOST | ONLCR;
-    s.c_lflag = ICANON | ECHO | ISIG | IEXTEN;
-    s.c_cflag = CS8 | PARENB | PARODD | CMSPAR | CSTOPB | HUPCL | B2400;
-    ApplyLineControl(c.value, s);
-    SCOPED_TRACE(testing::Message() << "line control " << std::hex << int{c.value});
-    EXPECT_EQ(s.c_cflag & CSIZE, c.size);
-    EXPECT_EQ(s.c_cflag & (PARENB | PARODD | CMSPAR), c.parity);
-    EXPECT_EQ((s.c_cflag & CSTOPB) != 0, c.two_stop_bits);
-    EXPECT_EQ(s.c_cflag & (CREAD | CLOCAL | CRTSCTS | HUPCL), CREAD | CLOCAL | CRTSCTS);
-    EXPECT_EQ(s.c_cflag & CBAUD, tcflag_t{B2400});
-    EXPECT_EQ(s.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
-    EXPECT_EQ(s.c_iflag & (ICRNL | IXON | IXOFF | ISTRIP | BRKINT), 0u);
-    EXPECT_EQ(s.c_oflag & OPOST, 0u);
-  }
+  for (const auto& c : cases)
+    for (tcflag_t local : {tcflag_t{0}, tcflag_t{CLOCAL}}) {
+      // Start from a cooked line with everything the format must clear.
+      termios s{};
+      s.c_iflag = ICRNL | IXON | IXOFF | ISTRIP | BRKINT;
+      s.c_oflag = OPOST | ONLCR;
+      s.c_lflag = ICANON | ECHO | ISIG | IEXTEN;
+      s.c_cflag = CS8 | PARENB | PARODD | CMSPAR | CSTOPB | HUPCL | B2400 | local;
+      ApplyLineControl(c.value, s);
+      SCOPED_TRACE(testing::Message()
+                   << "line control " << std::hex << int{c.value} << (local ? " CLOCAL" : ""));
+      EXPECT_EQ(s.c_cflag & CSIZE, c.size);
+      EXPECT_EQ(s.c_cflag & (PARENB | PARODD | CMSPAR), c.parity);
+      EXPECT_EQ((s.c_cflag & CSTOPB) != 0, c.two_stop_bits);
+      EXPECT_EQ(s.c_cflag & (CREAD | CLOCAL | CRTSCTS | HUPCL), CREAD | local | CRTSCTS);
+      EXPECT_EQ(s.c_cflag & CBAUD, tcflag_t{B2400});
+      EXPECT_EQ(s.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
+      EXPECT_EQ(s.c_iflag & (ICRNL | IXON | IXOFF | ISTRIP | BRKINT), 0u);
+      EXPECT_EQ(s.c_oflag & OPOST, 0u);
+    }
 }
 
 TEST_F(TtyDeviceTest, LineControlReachesTheDevice) {
@@ -191,6 +195,24 @@ TEST_F(TtyDeviceTest, FailedTransfersAfterAHangUpMeanNoCarrier) {
     // No poll needed any more: the failed transfer alone says the line is gone.
     EXPECT_FALSE(fresh.CarrierPresent()) << c.what;
   }
+}
+
+TEST_F(TtyDeviceTest, SettingsComeBackAfterTheLineHungUp) {
+  device.Close();
+  termios cooked = SettingsOf(line.slave());
+  cooked.c_lflag |= ICANON | ECHO;
+  ASSERT_EQ(tcsetattr(line.slave(), TCSANOW, &cooked), 0);
+  const termios found = SettingsOf(line.slave());
+  ASSERT_TRUE(device.Open(line.path()));
+  device.SetLineControl(0x03);
+  // Hangs up every descriptor of the line, as a dial-in port does when the carrier drops.
+  if (ioctl(line.slave(), TIOCVHANGUP) != 0) GTEST_SKIP() << "hanging up a tty needs root";
+  EXPECT_FALSE(device.CarrierPresent());
+  device.Close();
+  const int fresh = open(line.path().c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(fresh, 0);
+  EXPECT_TRUE(SameSettings(SettingsOf(fresh), found));
+  close(fresh);
 }
 
 TEST_F(TtyDeviceTest, HangupSignalMeansNoCarrier) {
