@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -14,5 +17,12 @@ const ScreenArt& HighScoreFrameArt();
 const ScreenArt& MakeUpCalendarArt();
 const ScreenArt& FarewellArt();
 const ScreenArt& MainMenuPanelArt();
+
+// The whole set by name ("LaneScreenArt", ...), for the tools that show it and for tests.
+struct NamedScreen {
+  std::string_view name;
+  const ScreenArt& (*art)();
+};
+std::span<const NamedScreen> ScreenSet();
 
 }  // namespace zandrel
