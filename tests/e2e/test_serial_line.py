@@ -175,6 +175,15 @@ class SerialLineTest(unittest.TestCase):
         self.assertEqual(self.log_blocks(), [])
         self.assert_line_restored()
 
+    def test_silent_caller_is_disconnected_and_the_line_restored(self):
+        # Sixty times faster clocks: five idle minutes take five seconds.
+        door = self.start(env={"FAKETIME": "+0 x60"})
+        self.wait_for_caller(MENU_CAPTION)
+        door.wait_for_text("Disconnected due to Inactivity", timeout=60, terminal=door.caller)
+        self.assertEqual(door.wait_exit(60), 0)
+        self.assertEqual(self.log_blocks(), [])
+        self.assert_line_restored()
+
     def test_line_speed_follows_the_node_and_the_caller(self):
         cases = [("NO", "2400 BAUD,N,8,1", 2400),
                  ("NO", "14400 BAUD,N,8,1", 14400),
