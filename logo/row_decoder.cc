@@ -40,10 +40,21 @@ bool RowDecoder::NextByte(uint8_t& byte) {
   return true;
 }
 
+bool RowDecoder::PastEndOfFile() const {
+  return at_end_of_file_ && input_position_ == input_filled_;
+}
+
 bool RowDecoder::DecodeRow() {
   std::fill_n(row_.begin(), carry_count_, carried_byte_);
   size_t filled = carry_count_;
   while (filled < row_length_) {
+    if (PastEndOfFile()) {  // the rest reads as zeros; fill it at once
+      std::fill(row_.begin() + static_cast<ptrdiff_t>(filled),
+                row_.begin() + static_cast<ptrdiff_t>(row_length_), 0);
+      filled = row_length_;
+      carried_byte_ = 0;
+      break;
+    }
     uint8_t byte;
     if (!NextByte(byte)) return false;
     if (byte >= kRunMarker) {

@@ -39,6 +39,7 @@ class RowDecoder {
 
  private:
   bool NextByte(uint8_t& byte);
+  bool PastEndOfFile() const;
 
   PictureFile& file_;
   size_t row_length_;
