@@ -1,0 +1,111 @@
+#include "door/game/lane.h"
+
+#include <array>
+#include <string_view>
+
+#include "door/session/door.h"
+#include "door/session/terminal.h"
+
+namespace zandrel {
+
+namespace {
+
+// Index 0 is unused so that pin numbers index directly.
+constexpr std::array<Cell, 11> kPinCells = {{
+    {0, 0},
+    {5, 11},  // pin 1, the head pin
+    {4, 9},
+    {4, 13},
+    {3, 7},
+    {3, 11},
+    {3, 15},
+    {2, 5},  // pins 7-10, the back row
+    {2, 9},
+    {2, 13},
+    {2, 17},
+}};
+
+struct Colour {
+  int foreground;
+  int background;
+};
+constexpr Colour kPinColour = {15, 6};       // white on the brown lane
+constexpr Colour kLaneMarkColour = {0, 6};   // black on the brown lane
+constexpr Colour kEmptyBarColour = {15, 7};  // the grey of the panel
+
+struct LaneText {
+  int row;
+  int column;
+  std::string_view text;
+};
+
+// The whole rack, one row of the pin deck each, with the lane between the pins.
+constexpr LaneText kRack[] = {
+    {2, 5, "o   o   o   o"},
+    {3, 5, "  o   o   o  "},
+    {4, 5, "    o   o    "},
+    {5, 5, "      o      "},
+};
+
+// Row 2 between and beside the back-row pins, where a ball that ran through stops.
+constexpr LaneText kBackRowGaps[] = {
+    {2, 3, "  "}, {2, 6, "   "}, {2, 10, "   "}, {2, 14, "   "}, {2, 18, "  "},
+};
+
+// The arrows the ball rolls over, which it erases on its way.
+constexpr LaneText kLaneMarks[] = {
+    {17, 11, "^"},
+    {18, 8, "^     ^"},
+    {19, 5, "^           ^"},
+};
+
+constexpr LaneText kEmptyCurveBar = {9, 26, "                 "};
+
+// A falling pin tips over and leaves the lane blank; a pause follows every frame but the last.
+constexpr std::string_view kFallFrames[] = {"/", "\xC4\xC4", "\\", "  "};
+constexpr std::string_view kFallenPin = "  ";
+
+void Write(Door& door, Colour colour, const LaneText& write) {
+  SetColorAt(door, colour.foreground, colour.background, write.row, write.column);
+  SendText(door, write.text);
+}
+
+void WriteAtPin(Door& door, int pin, std::string_view text) {
+  const Cell at = PinCell(pin);
+  SetColorAt(door, kPinColour.foreground, kPinColour.background, at.row, at.column);
+  SendText(door, text);
+}
+
+}  // namespace
+
+Cell PinCell(int pin) { return kPinCells.at(pin); }
+
+void DrawFullRack(Door& door) {
+  for (const LaneText& row : kRack) Write(door, kPinColour, row);
+}
+
+void ClearLaneMarks(Door& door) {
+  for (const LaneText& gap : kBackRowGaps) Write(door, kLaneMarkColour, gap);
+  for (const LaneText& mark : kLaneMarks) Write(door, kLaneMarkColour, mark);
+  Write(door, kEmptyBarColour, kEmptyCurveBar);
+  door.session.last_key.clear();
+}
+
+void ShowFallingPins(Door& door) {
+  const PinRack& rack = door.game.rack;
+  for (int pin = 1; pin <= 10; ++pin) {
+    if (rack.down[pin] == 1 || rack.hit[pin] != 1) continue;
+    for (size_t frame = 0; frame < std::size(kFallFrames); ++frame) {
+      WriteAtPin(door, pin, kFallFrames[frame]);
+      if (frame + 1 < std::size(kFallFrames)) door.os.clock.Delay(door.session.anim_delay);
+    }
+  }
+}
+
+void EraseDownPins(Door& door) {
+  for (int pin = 1; pin <= 10; ++pin) {
+    if (door.game.rack.down[pin] == 1) WriteAtPin(door, pin, kFallenPin);
+  }
+}
+
+}  // namespace zandrel

@@ -1,0 +1,44 @@
+#include "door/session/player_panel.h"
+
+#include <string>
+
+#include "door/session/door.h"
+#include "door/session/screen_set.h"
+#include "door/session/terminal.h"
+
+namespace zandrel {
+
+namespace {
+
+// Where the panel's six values stand: after "Name:" and after the five other labels.
+constexpr int kNameRow = 16;
+constexpr int kNameColumn = 59;
+constexpr int kValueColumn = 70;
+constexpr int kMinutesRow = 17;
+
+}  // namespace
+
+void DrawPlayerPanel(Door& door) {
+  const SavedCursor cursor = RememberCursor(door);
+  SendArt(door, door.node.straight_roll_allowed ? PlayerPanelStraightArt() : PlayerPanelArt());
+
+  // Values go over the panel's blank fields in black on grey, one row after the other.
+  const std::string values[] = {
+      door.caller.FullName(),
+      door.session.minutes_left,
+      door.records.high_game_text,
+      door.records.average_text,
+      std::to_string(door.session.strike_count),
+      std::to_string(door.session.spare_count),
+  };
+  int row = kNameRow;
+  for (const std::string& value : values) {
+    SetColorAt(door, 0, 7, row, row == kNameRow ? kNameColumn : kValueColumn);
+    SendText(door, value);
+    if (row == kMinutesRow) SendText(door, std::string(kCsi) + "1;33;47m min ");
+    ++row;
+  }
+  RestoreCursor(door, cursor);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,80 @@
+#include "door/session/player_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "door/session/screen_set.h"
+#include "door/session/terminal.h"
+#include "door/testing/door_fixture.h"
+
+namespace zandrel {
+namespace {
+
+std::string Joined(const ScreenArt& art) {
+  std::string all;
+  for (const std::string& piece : art) all += piece;
+  return all;
+}
+
+std::string BlackOnGreyAt(int row, int column) {
+  return "\x1b[0;30;47m\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+class PlayerPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake.OpenLine();
+    Door& d = fake.door();
+    d.caller.first_name = "ANN";
+    d.caller.last_name = "LEE";
+    d.session.minutes_left = "45";
+    d.records.high_game_text = "187";
+    d.records.average_text = "152";
+    d.session.strike_count = 12;
+    d.session.spare_count = 3;
+    // The ball waits right of column 11 on row 22, as it does during a throw.
+    SendText(d, "\x1b[0;30;43m\x1b[22;12H");
+    fake.ClearOutput();
+  }
+
+  std::string Values() {
+    return BlackOnGreyAt(16, 59) + "ANN LEE" +                              //
+           BlackOnGreyAt(17, 70) + "45" + "\x1b[1;33;47m min " +            //
+           BlackOnGreyAt(18, 70) + "187" + BlackOnGreyAt(19, 70) + "152" +  //
+           BlackOnGreyAt(20, 70) + "12" + BlackOnGreyAt(21, 70) + "3" +     //
+           "\x1b[0;30;43m\x1b[22;12H";
+  }
+
+  FakeDoor fake;
+};
+
+TEST_F(PlayerPanelTest, DrawsThePanelThenTheValuesAndPutsTheCursorBack) {
+  DrawPlayerPanel(fake.door());
+  EXPECT_EQ(fake.serial.sent(), Joined(PlayerPanelArt()) + Values());
+  EXPECT_EQ(fake.local_bytes(), fake.serial.sent());
+  EXPECT_EQ(fake.console.Cursor(), (CursorPosition{22, 12}));
+  EXPECT_EQ(fake.console.screen().attribute(), (TextAttribute{0, 6}));
+}
+
+TEST_F(PlayerPanelTest, StraightRollsAllowedShowTheOtherPanel) {
+  fake.door().node.straight_roll_allowed = true;
+  DrawPlayerPanel(fake.door());
+  EXPECT_EQ(fake.serial.sent(), Joined(PlayerPanelStraightArt()) + Values());
+}
+
+TEST_F(PlayerPanelTest, DrawingThePanelAgainClearsWhatALongerValueLeft) {
+  const ScreenModel& screen = fake.console.screen();
+  DrawPlayerPanel(fake.door());
+  EXPECT_EQ(screen.Text(17, 70, 7), "45 min ");
+  // The scoring writes a new count over the old one without clearing the field.
+  SetColorAt(fake.door(), 0, 7, 20, 70);
+  SendText(fake.door(), "0");
+  EXPECT_EQ(screen.Text(20, 70, 3), "02 ");
+  fake.door().session.strike_count = 0;
+  DrawPlayerPanel(fake.door());
+  EXPECT_EQ(screen.Text(20, 70, 3), "0  ");
+}
+
+}  // namespace
+}  // namespace zandrel
