@@ -5,6 +5,10 @@
 #include <string>
 
 #include "door/game/testing/transcript_door.h"
+#include "door/records/player_file.h"
+#include "door/records/player_record.h"
+#include "door/records/standings_files.h"
+#include "door/session/screen_set.h"
 #include "door/session/terminal.h"
 #include "platform/program_exit.h"
 
@@ -221,6 +225,68 @@ TEST_F(ThrowInputTest, QuitAnsweredNoPutsTheBoxBackAndTheBallPlaysOn) {
   EXPECT_EQ(td.transcript(), kBallAtStart + kBrown + At(22, 11) + " O" + question + answered_no +
                                  kBrown + At(22, 11) + "O " + At(22, 12));
   EXPECT_EQ(game().release_column, 11);
+}
+
+TEST_F(ThrowInputTest, QuitAnsweredYesRecordsTheScoreSoFarAndSaysFarewell) {
+  for (const char* answer : {"y", "\r"}) {
+    TranscriptDoor quitting;
+    Door& door = quitting.door();
+    door.node.ansi_bulletin_path = "HiRulk.ans";
+    door.node.ascii_bulletin_path = "HiRulk.asc";
+    LookUpPlayer(door);
+    // Four open frames bowled, the fifth under way.
+    door.game.frame_no = 5;
+    door.game.sheet.running_total = {0, 9, 17, 30, 42};
+    quitting.fake.keyboard.TypeText("6q");
+    quitting.fake.keyboard.TypeText(answer);
+    try {
+      TakeThrow(door);
+      FAIL() << "the game went on";
+    } catch (const ProgramExit& exit) {
+      EXPECT_EQ(exit.code, 0);
+    }
+    EXPECT_EQ(door.game.score_text, "42");
+    const std::vector<PlayerRecord> records = ReadPlayerFile(StandingsPath(door, kPlayerFileName));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Get(PlayerField::kHighGame), "42");
+    const std::string& sent = quitting.transcript();
+    EXPECT_NE(sent.find("Current Score will be Used!"), std::string::npos);
+    EXPECT_NE(sent.find(FarewellArt().front()), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(quitting.fake.directory / "HiRulk.asc"));
+  }
+}
+
+TEST_F(ThrowInputTest, RedrawSendsTheScreenAgainWithTheBallBackInTheMiddle) {
+  td.OpenLine();
+  door().caller.drop_minutes_text = "60";
+  door().game.rack.down[7] = 1;  // the first ball of the frame took pin 7
+  Type("44r4 ");
+  TakeThrow(door());
+  EXPECT_EQ(game().release_column, 10);
+  EXPECT_NE(door().session.minutes_left, "");
+
+  const std::string& sent = td.transcript();
+  std::string lane;
+  for (const std::string& piece : LaneScreenArt()) lane += piece;
+  const std::string blank_box = ColorAt(15, 7, 8, 48) + std::string(29, ' ') +
+                                ColorAt(15, 7, 9, 48) + std::string(29, ' ') +
+                                ColorAt(15, 7, 10, 48) + std::string(29, ' ');
+  const size_t redrawn = sent.find(lane);
+  const size_t box = sent.find(blank_box);
+  const size_t status = sent.find("Current Player");
+  const size_t pin_seven = sent.find(ColorAt(15, 6, 2, 5) + "  ");
+  const size_t ball = sent.find(ColorAt(0, 6, 22, 11) + "O");
+  ASSERT_NE(redrawn, std::string::npos);
+  ASSERT_NE(pin_seven, std::string::npos);
+  EXPECT_LT(redrawn, status);
+  EXPECT_LT(status, box);
+  EXPECT_LT(box, pin_seven);
+  EXPECT_LT(pin_seven, ball);
+  EXPECT_EQ(sent.substr(ball),
+            ColorAt(0, 6, 22, 11) + "O" + kBrown + At(22, 10) + "O " + At(22, 11));
+  // The status line is the sysop's alone.
+  EXPECT_EQ(td.fake.serial.sent().find("Current Player"), std::string::npos);
+  EXPECT_NE(td.fake.serial.sent().find(lane), std::string::npos);
 }
 
 }  // namespace
