@@ -1,0 +1,259 @@
+#include "door/game/play_games.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "door/game/testing/frame_steps.h"
+#include "door/game/testing/screen_writes.h"
+#include "door/records/player_file.h"
+#include "door/records/testing/player_records.h"
+#include "door/session/screen_set.h"
+#include "door/session/terminal.h"
+#include "door/testing/door_fixture.h"
+
+namespace zandrel {
+namespace {
+
+using F = PlayerField;
+
+const std::vector<int> kTwelveStrikes(12, 10);
+const std::vector<int> kAllGutters(20, 0);
+
+// Rolls the balls of a script in place of the caller: each knocks the given number of the
+// pins still standing. Notes the frame and ball of every call as "frame.ball" and checks that
+// the rack was readied as the rules say.
+class ScriptedBalls {
+ public:
+  void Add(const std::vector<int>& pins) { pins_.insert(pins_.end(), pins.begin(), pins.end()); }
+  bool done() const { return pins_.empty(); }
+  const std::vector<std::string>& rolled() const { return rolled_; }
+
+  BallThrower Thrower() {
+    return [this](Door& door) { Roll(door); };
+  }
+
+ private:
+  void Roll(Door& door) {
+    GameState& game = door.game;
+    rolled_.push_back(std::to_string(game.frame_no) + "." + std::to_string(game.ball_no));
+    EXPECT_FALSE(game.left_gutter || game.right_gutter) << rolled_.back();
+    EXPECT_TRUE(std::all_of(game.rack.hit.begin(), game.rack.hit.end(), [](uint8_t f) {
+      return !f;
+    })) << rolled_.back();
+    if (game.ball_no == 1) {
+      EXPECT_EQ(game.rack.down, PinRack{}.down) << rolled_.back();
+    } else {
+      EXPECT_EQ(game.rack.down, last_hit_) << rolled_.back();
+    }
+    ASSERT_FALSE(pins_.empty()) << "more balls than the script has";
+    KnockStanding(door, pins_.front());
+    pins_.pop_front();
+    last_hit_ = game.rack.hit;
+  }
+
+  std::deque<int> pins_;
+  std::vector<std::string> rolled_;
+  std::array<uint8_t, 11> last_hit_{};
+};
+
+class PlayGamesTest : public ::testing::Test {
+ protected:
+  PlayGamesTest() {
+    fake_.OpenLine();
+    door().node.games_per_day = 1;
+    door().session.minutes_left = "30";
+  }
+
+  Door& door() { return fake_.door(); }
+
+  // The caller's record as the games left it.
+  PlayerRecord Callers() {
+    for (const PlayerRecord& record : PlayersOnDisk(fake_)) {
+      if (record.Get(F::kName) == "JOHN SMITH") return record;
+    }
+    ADD_FAILURE() << "no record for the caller";
+    return {};
+  }
+
+  void Play(int games_per_day) {
+    LookUpPlayer(door());
+    door().game.games_left = games_per_day;
+    fake_.ClearOutput();
+    fake_.clock.ClearDelays();
+    PlayGames(door(), balls_.Thrower());
+    EXPECT_TRUE(balls_.done()) << "balls of the script left over";
+  }
+
+  std::vector<std::string> Writes() { return ScreenWrites(fake_.local_bytes()); }
+
+  // The writes from the first one that starts with `start` to the end, `count` of them.
+  std::vector<std::string> WritesFrom(const std::string& start, size_t count) {
+    std::vector<std::string> writes = Writes();
+    auto it = std::find_if(writes.begin(), writes.end(),
+                           [&](const std::string& w) { return w.starts_with(start); });
+    if (it == writes.end() || writes.end() - it < static_cast<long>(count)) return {};
+    return std::vector<std::string>(it, it + count);
+  }
+
+  FakeDoor fake_;
+  ScriptedBalls balls_;
+};
+
+TEST_F(PlayGamesTest, OneGameAllGuttersWithoutComments) {
+  door().session.comments_on = false;
+  balls_.Add(kAllGutters);
+  fake_.keyboard.TypeText("x\r");
+  Play(1);
+
+  std::vector<std::string> frames;
+  for (int f = 1; f <= 10; ++f) {
+    frames.push_back(std::to_string(f) + ".1");
+    frames.push_back(std::to_string(f) + ".2");
+  }
+  EXPECT_EQ(balls_.rolled(), frames);
+  EXPECT_EQ(fake_.clock.delays(), std::vector<int>(20, 500));
+  EXPECT_EQ(WritesFrom("5;74 ", 4), (std::vector<std::string>{
+                                        "5;74 15/7 0",
+                                        "8;50 15/7 0 points \x1b[0;1;33;47mJOHN",
+                                        "9;50 15/7 Your average is: [\x1b[0;30;47m" +
+                                            door().records.average_text + "\x1b[0;1;37;47m]",
+                                        "10;50 8/7     Press [Enter]    ",
+                                    }));
+  // With no game left the visit goes on at once: nothing after the Enter.
+  EXPECT_TRUE(Writes().back().starts_with("10;50 8/7     Press [Enter]    "));
+  EXPECT_TRUE(fake_.keyboard.empty());
+  EXPECT_EQ(door().game.games_left, 0);
+  EXPECT_EQ(door().game.frame_no, 10);
+  EXPECT_EQ(door().game.score_text, "0");
+  EXPECT_EQ(Callers().Get(F::kGamesPlayed), "1");
+  EXPECT_TRUE(Callers().PlayedOn(7));
+}
+
+TEST_F(PlayGamesTest, EveryBallIsFollowedByDiscardingTheLineInput) {
+  door().session.comments_on = false;
+  balls_.Add(kTwelveStrikes);
+  fake_.keyboard.TypeText("\r");
+  Play(1);
+  const std::vector<std::string>& calls = fake_.serial.calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "ClearRxBuffer"), 12);
+}
+
+TEST_F(PlayGamesTest, TwoGamesWithPlayAnother) {
+  door().session.comments_on = true;
+  balls_.Add(kTwelveStrikes);
+  balls_.Add(kAllGutters);
+  // "x" is ignored at "Play Another"; Enter answers it as "Y" does.
+  fake_.keyboard.TypeText("\rx\r\r");
+  Play(2);
+
+  ASSERT_EQ(balls_.rolled().size(), 32u);
+  EXPECT_EQ(balls_.rolled()[11], "12.1");
+  EXPECT_EQ(balls_.rolled()[12], "1.1");
+  // Twelve strike remarks and the tenth frame's strike remark in the first game; in the second
+  // a remark on each of its twenty balls and the ninth frame's remark.
+  EXPECT_EQ(std::count(fake_.clock.delays().begin(), fake_.clock.delays().end(), 3500), 13 + 21);
+  EXPECT_EQ(WritesFrom("8;50 15/7 You have ", 5), (std::vector<std::string>{
+                                                      "8;50 15/7 You have ",
+                                                      "8;59 14/7 1",
+                                                      "8;60 15/7  game(s) Left.    ",
+                                                      "9;50 15/7   Play Another [Y/n]?     ",
+                                                      "10;50 15/7                          ",
+                                                  }));
+  EXPECT_EQ(door().session.strike_count, 0);
+  EXPECT_EQ(door().game.games_left, 0);
+  EXPECT_EQ(door().records.games_this_month, 2);
+
+  const PlayerRecord callers = Callers();
+  EXPECT_EQ(callers.Get(F::kTotalPins), "300");
+  EXPECT_EQ(callers.Get(F::kHighGame), "300");
+  EXPECT_EQ(callers.Get(F::kGamesPlayed), "2");
+  EXPECT_EQ(callers.Get(F::kAverage), "150");
+}
+
+TEST_F(PlayGamesTest, BeforeTheNextGameTheSheetAndTheBoxAreBlankedAndThePanelDrawn) {
+  door().session.comments_on = false;
+  balls_.Add(kTwelveStrikes);
+  balls_.Add(kAllGutters);
+  fake_.keyboard.TypeText("\rY\r");
+  Play(2);
+  const std::string bytes = fake_.local_bytes();
+  const size_t answered = bytes.find("Play Another");
+  ASSERT_NE(answered, std::string::npos);
+  const std::string between = bytes.substr(answered);
+  const std::string strip = [] {
+    std::string all;
+    for (const std::string& piece : ScoreSheetStripArt()) all += piece;
+    return all;
+  }();
+  const size_t strip_at = between.find(strip);
+  ASSERT_NE(strip_at, std::string::npos);
+  const std::string after_strip = between.substr(strip_at + strip.size());
+  const std::string blanked = ColorAt(15, 7, 8, 48) + std::string(29, ' ') + ColorAt(15, 7, 9, 48) +
+                              std::string(29, ' ') + ColorAt(15, 7, 10, 48) + std::string(29, ' ');
+  EXPECT_TRUE(after_strip.starts_with(blanked));
+  // The panel shows the reloaded high game and counters back at 0.
+  EXPECT_NE(after_strip.find(ColorAt(0, 7, 18, 70) + "300"), std::string::npos);
+  EXPECT_NE(after_strip.find(ColorAt(0, 7, 20, 70) + "0"), std::string::npos);
+}
+
+TEST_F(PlayGamesTest, NoEndsTheGamesWithGamesLeft) {
+  balls_.Add(kAllGutters);
+  fake_.keyboard.TypeText("\rN");
+  Play(3);
+  EXPECT_EQ(balls_.rolled().size(), 20u);
+  EXPECT_EQ(door().game.games_left, 2);
+  EXPECT_EQ(Callers().Get(F::kGamesPlayed), "1");
+}
+
+// A new caller's first game creates the record; the next game must add to it, not make
+// another.
+TEST_F(PlayGamesTest, NewCallerPlaysTwoGamesIntoOneRecord) {
+  PutPlayersOnDisk(fake_, NumberedPlayers(1));
+  balls_.Add({9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0});
+  balls_.Add(kAllGutters);
+  fake_.keyboard.TypeText("\rY\r");
+  door().session.comments_on = false;
+  Play(2);
+  ASSERT_FALSE(door().records.make_up_mode);
+  const std::vector<PlayerRecord> players = PlayersOnDisk(fake_);
+  ASSERT_EQ(players.size(), 2u);
+  EXPECT_EQ(Callers().Get(F::kTotalPins), "90");
+  EXPECT_EQ(Callers().Get(F::kGamesPlayed), "2");
+  EXPECT_EQ(Callers().Get(F::kAverage), "45");
+}
+
+TEST_F(PlayGamesTest, EachGameStartsClean) {
+  door().game.split_flag = door().game.tough_split_flag = true;
+  door().session.practice_mode = true;
+  door().session.strike_count = 5;
+  door().session.spare_count = 5;
+  bool checked = false;
+  const BallThrower scripted = balls_.Thrower();
+  balls_.Add(kAllGutters);
+  fake_.keyboard.TypeText("\r");
+  LookUpPlayer(door());
+  const int games_before = door().records.games_this_month;
+  door().game.games_left = 1;
+  door().session.comments_on = false;
+  PlayGames(door(), [&](Door& d) {
+    if (!checked) {
+      checked = true;
+      EXPECT_FALSE(d.game.split_flag || d.game.tough_split_flag);
+      EXPECT_FALSE(d.session.practice_mode);
+      EXPECT_TRUE(d.session.game_screen_active);
+      EXPECT_EQ(d.session.strike_count + d.session.spare_count, 0);
+      EXPECT_EQ(d.records.games_this_month, games_before + 1);
+      EXPECT_EQ(d.game.games_left, 0);
+    }
+    scripted(d);
+  });
+  EXPECT_TRUE(checked);
+}
+
+}  // namespace
+}  // namespace zandrel
