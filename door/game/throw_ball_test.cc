@@ -1,0 +1,90 @@
+#include "door/game/throw_ball.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "door/game/testing/transcript_door.h"
+#include "door/session/terminal.h"
+
+namespace zandrel {
+namespace {
+
+class ThrowBallTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    door().session.anim_delay = 15;
+    door().session.bar_delay = 65;
+    door().node.straight_roll_allowed = true;
+  }
+  Door& door() { return td.door(); }
+  GameState& game() { return door().game; }
+  size_t Find(const std::string& text, size_t from = 0) { return td.transcript().find(text, from); }
+
+  TranscriptDoor td;
+};
+
+TEST_F(ThrowBallTest, PlaceCurveRollKnockAndShowThePinsFalling) {
+  td.fake.keyboard.TypeText("45");
+  td.fake.random.Queue({3, 2, 1, 1});
+  ThrowBall(door());
+
+  EXPECT_EQ(game().release_column, 10);
+  EXPECT_EQ(game().curve_stop, 34);
+  EXPECT_EQ(game().ball_row, 2);
+  EXPECT_EQ(td.fake.random.seeds().size(), 1u);
+  // Column 10, straight: 1, 2, 3, 4, 5 and 8 always; 6 on D2 = 1, 7 on D1 = 1, 9 on D3 = 2,
+  // 10 on D4 = 2 - none of which these draws give.
+  for (int pin = 1; pin <= 10; ++pin) {
+    EXPECT_EQ(game().rack.hit[pin], pin <= 5 || pin == 8 ? 1 : 0) << pin;
+  }
+  // In order: the ball placed, the bar filled to the straight mark, the roll, the falling pins.
+  const size_t placed = Find("\x1b[22;10HO ");
+  const size_t bar_full = Find("\x1b[9;34H");
+  const size_t rolled = Find("\x1b[2;10HO");
+  const size_t pin_one_falls = Find(ColorAt(15, 6, 5, 11) + "/");
+  const size_t pin_eight_falls = Find(ColorAt(15, 6, 2, 9) + "/");
+  ASSERT_NE(pin_eight_falls, std::string::npos);
+  EXPECT_LT(placed, bar_full);
+  EXPECT_LT(bar_full, rolled);
+  EXPECT_LT(rolled, pin_one_falls);
+  EXPECT_LT(pin_one_falls, pin_eight_falls);
+  EXPECT_EQ(Find(ColorAt(15, 6, 3, 15) + "/"), std::string::npos) << "pin 6 stays";
+}
+
+TEST_F(ThrowBallTest, AGutterBallKnocksNothing) {
+  td.fake.keyboard.TypeText("  ");
+  td.fake.random.Queue({3, 2, 2, 2});
+  ThrowBall(door());
+  EXPECT_EQ(game().curve_stop, 26);
+  EXPECT_TRUE(game().left_gutter);
+  for (int pin = 1; pin <= 10; ++pin) EXPECT_EQ(game().rack.hit[pin], 0) << pin;
+  EXPECT_EQ(Find("/"), std::string::npos);
+}
+
+TEST_F(ThrowBallTest, StoppingTheBarAtTheStraightMarkRollsAsTheFiveKeyDoes) {
+  // From column 9: once with "5", once with a space that stops the bar on its ninth cell.
+  struct Throw {
+    std::string roll;
+    PinRack rack;
+  };
+  const auto throw_with = [](const char* keys) {
+    TranscriptDoor td;
+    td.door().node.straight_roll_allowed = true;
+    td.door().session.anim_delay = 15;
+    td.fake.keyboard.TypeText(keys);
+    td.fake.random.Queue({2, 1, 1, 2});
+    ThrowBall(td.door());
+    EXPECT_EQ(td.door().game.curve_stop, 34) << keys;
+    const std::string& sent = td.transcript();
+    return Throw{sent.substr(sent.find("\x1b[1;0;30;43m\x1b[21;9HO")), td.door().game.rack};
+  };
+  const Throw five = throw_with("445");
+  const Throw space = throw_with("44 abcdefgh ");
+  EXPECT_EQ(five.roll, space.roll);
+  EXPECT_EQ(five.rack.hit, space.rack.hit);
+  EXPECT_EQ(five.rack.hit[2], 1);
+}
+
+}  // namespace
+}  // namespace zandrel
