@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "door/records/testing/player_records.h"
+#include "door/session/screen_set.h"
 #include "door/testing/door_fixture.h"
 #include "platform/program_exit.h"
+#include "platform/screen_model.h"
 
 namespace zandrel {
 namespace {
@@ -70,6 +72,26 @@ TEST(AnsiBulletinTest, TenPlayersAtMost) {
   EXPECT_NE(text.find("\x1b[8;36H250\x1b[0;1;33;47m\x1b[8;53HPLAYER 2\x1b"), std::string::npos);
 }
 
+// Typed to an ANSI console, the frame and the values land where the high-score screen has
+// them.
+TEST(AnsiBulletinTest, ShowsTheValuesInTheFrame) {
+  ScreenModel screen;
+  screen.Feed(AnsiBulletin(HighScoreFrameArt(), ThreePlayers(), {"ALICE COOPER", "1,234"}));
+  EXPECT_EQ(screen.Text(3, 30, 19), "Zandrel High Scores");
+  EXPECT_EQ(screen.Text(5, 30, 12), "ALICE COOPER");
+  EXPECT_EQ(screen.At(5, 30).attribute, (TextAttribute{8, 7}));
+  EXPECT_EQ(screen.Text(5, 57, 5), "1,234");
+  EXPECT_EQ(screen.Text(8, 36, 3), "212");
+  EXPECT_EQ(screen.Text(8, 53, 3), "BEN");
+  EXPECT_EQ(screen.At(8, 53).attribute, (TextAttribute{14, 7}));
+  EXPECT_EQ(screen.Text(12, 1, 73),
+            " 1 ANN OTHER            03-06-1996       095/007       03/05       12,345");
+  EXPECT_EQ(screen.Text(15, 1, 68),
+            "   Zandrel              00-00-0000       000/000       00/00       0");
+  EXPECT_EQ(screen.At(15, 4).attribute, (TextAttribute{8, 0}));
+  EXPECT_EQ(screen.cursor(), (CursorPosition{22, 1}));
+}
+
 TEST(PlainBulletinTest, MatchesTheHandWrittenFiles) {
   EXPECT_EQ(PlainBulletin(ThreePlayers(), {"ALICE COOPER", "1,234"}),
             ReadTestData("bulletin_3_players.asc"));
@@ -88,15 +110,13 @@ class WriteBulletinsTest : public ::testing::Test {
   FakeDoor fake_;
 };
 
-TEST_F(WriteBulletinsTest, WritesThePlainBulletinAtItsPath) {
+TEST_F(WriteBulletinsTest, WritesBothBulletinsAtTheirPaths) {
   std::filesystem::create_directory(fake_.directory / "bulletins");
   fake_.door().node.ascii_bulletin_path = "bulletins/HiRulk.asc";
-  try {
-    WriteBulletins(fake_.door());
-  } catch (const std::logic_error&) {
-    GTEST_SKIP() << "the screen set is not built yet";
-  }
+  WriteBulletins(fake_.door());
   EXPECT_EQ(fake_.ReadFile("bulletins/HiRulk.asc"), ReadTestData("bulletin_3_players.asc"));
+  EXPECT_EQ(fake_.ReadFile("HiRulk.ans"),
+            AnsiBulletin(HighScoreFrameArt(), ThreePlayers(), {"ALICE COOPER", "1,234"}));
   EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), SerializePlayerRecords(ThreePlayers()));
 }
 
@@ -107,8 +127,6 @@ TEST_F(WriteBulletinsTest, AMissingDirectoryEndsTheDoorNamingTheFile) {
     FAIL() << "no error";
   } catch (const FileError& error) {
     EXPECT_NE(std::string(error.what()).find("no-such-dir/HiRulk.ans"), std::string::npos);
-  } catch (const std::logic_error&) {
-    GTEST_SKIP() << "the screen set is not built yet";
   }
 }
 

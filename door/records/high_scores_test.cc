@@ -4,6 +4,7 @@
 
 #include "door/records/high_score_pages.h"
 #include "door/records/testing/player_records.h"
+#include "door/session/screen_set.h"
 #include "door/testing/door_fixture.h"
 #include "platform/screen_model.h"
 
@@ -136,6 +137,21 @@ TEST_F(HighScoresTest, TheScreenOnlyReadsThePlayerFile) {
   const std::string before = fake_.ReadFile("Zandrel.dat");
   ShowPages({"\r"});
   EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), before);
+}
+
+TEST_F(HighScoresTest, TheListIsWrittenIntoTheFrame) {
+  PutPlayersOnDisk(fake_, NumberedPlayers(3));
+  fake_.serial.Type("\r");
+  ShowHighScores(fake_.door());
+  EXPECT_TRUE(fake_.serial.sent().starts_with(HighScoreFrameArt().front()));
+  const ScreenModel screen = CallersScreen();
+  EXPECT_EQ(screen.Text(3, 30, 19), "Zandrel High Scores");
+  EXPECT_EQ(screen.Text(5, 9, 19), "Last Month's Winner");
+  EXPECT_EQ(screen.Text(5, 30, 12), "ALICE COOPER");
+  EXPECT_EQ(screen.Text(8, 8, 25), "This Month's Highest Game");
+  EXPECT_EQ(screen.Text(8, 53, 8), "PLAYER 1");
+  EXPECT_EQ(screen.Text(11, 68, 5), "Total");
+  EXPECT_EQ(screen.Text(12, 1, 12), " 1 PLAYER 1 ");
 }
 
 }  // namespace
