@@ -133,11 +133,7 @@ TEST(ChatFromGetKeyTest, AltCOpensTheChatAndThePanelIsRedrawnAfterAltX) {
   f.keyboard.TypeExtended(kAltC);
   f.keyboard.TypeText("hello");
   f.keyboard.TypeExtended(kAltX);
-  try {
-    GetKey(f.door());
-  } catch (const std::logic_error&) {
-    GTEST_SKIP() << "the player panel is not there yet";
-  }
+  GetKey(f.door());
   EXPECT_EQ(f.door().session.last_key, std::string(1, '\0'));
   EXPECT_EQ(f.door().session.ext_key, kAltX);
   EXPECT_NE(f.serial.sent().find("Player Information"), std::string::npos);
