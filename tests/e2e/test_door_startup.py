@@ -1,6 +1,7 @@
 """The door from start-up to the main menu and out again, as the sysop sees it."""
 
 import os
+import signal
 import sys
 import termios
 import unittest
@@ -51,6 +52,14 @@ class StartupTest(unittest.TestCase):
         self.assertEqual(door.wait_exit(), 0)
         self.assertIsNone(screen.find("Make Selection"), "screen cleared")
         self.assert_terminal_restored(door)
+
+    def test_termination_signals_end_in_order_and_restore_the_terminal(self):
+        for signal_number in (signal.SIGTERM, signal.SIGINT):
+            door = start_door(self.node)
+            door.wait_for_text(MENU_CAPTION)
+            door.child.kill(signal_number)
+            self.assertEqual(door.wait_exit(), 0, signal_number)
+            self.assert_terminal_restored(door)
 
     def test_enter_answers_yes_to_are_you_sure(self):
         door = start_door(self.node)
