@@ -3,12 +3,13 @@ sees it, and the two bulletins the farewell writes, read back from disk (the ANS
 through an independent terminal emulator, the plain one against files written by hand)."""
 
 import os
+import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from ansi_terminal import Terminal  # noqa: E402
-from door_session import SOURCE, Node, open_caller_line, start_door  # noqa: E402
+from door_session import DOOR, SOURCE, Node, open_caller_line, start_door  # noqa: E402
 
 MENU_CAPTION = "───── Make Selection ─────"
 PRESS_ENTER = "Press [Enter] to Continue:"
@@ -214,6 +215,21 @@ class StandingsTest(unittest.TestCase):
             self.assertIsNone(screen.find(absent))
         with open(self.node.path("rulkwin.dat"), "rb") as f:
             self.assertEqual(f.read(), b"The Champion\r\n5,000\r\n")
+
+    def test_a_damaged_player_file_ends_the_door_naming_it(self):
+        self.node = Node()
+        damaged = record("ANN OTHER", "03-06-1996", "300", "95", "7", "XOX", "5")[:80]
+        with open(self.node.path("Zandrel.dat"), "wb") as f:
+            f.write(damaged)
+        done = subprocess.run([DOOR], cwd=self.node.dir, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=20)
+        self.assertEqual(done.returncode, 2)
+        lines = done.stderr.decode().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("Zandrel.dat", lines[0])
+        self.assertIn("87-byte records", lines[0])
+        with open(self.node.path("Zandrel.dat"), "rb") as f:
+            self.assertEqual(f.read(), damaged)
 
 
 if __name__ == "__main__":
