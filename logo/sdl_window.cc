@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace zandrel::logo {
@@ -25,9 +26,20 @@ using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter<SDL_Window, SDL_Destroy
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_Renderer, SDL_DestroyRenderer>>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter<SDL_Texture, SDL_DestroyTexture>>;
 
+// SDL falls back on drivers that draw nowhere when there is no display; a window there could
+// never get its key.
+bool DrawsNowhere(const char* driver) {
+  return driver == nullptr || std::string_view(driver) == "offscreen" ||
+         std::string_view(driver) == "dummy";
+}
+
 struct SdlVideo {
   SdlVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
+    if (DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error("no display to open a window on (--output FILE.png writes one)");
+    }
   }
   ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };

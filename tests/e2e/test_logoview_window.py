@@ -1,5 +1,6 @@
 """logoview's window on a virtual X display (Xvfb): it shows the same pixels as the PNG that
---output writes, scaled up by a whole factor, and a key closes it with exit code 0."""
+--output writes, scaled up by a whole factor, and a key closes it with exit code 0. Without a
+display it says so rather than wait for a key in a window nobody sees."""
 
 import os
 import shutil
@@ -91,6 +92,16 @@ class WindowTest(unittest.TestCase):
         with open(picture, "wb") as f:
             f.write(netpbm(["ppmtopcx", "-planes=4"], ppm))
         self.check_window(picture)
+
+
+class NoDisplayTest(unittest.TestCase):
+    def test_without_a_display_the_viewer_says_so_instead_of_waiting(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        result = subprocess.run([LOGOVIEW, "/usr/share/games/heroes/pics/heroes.pcx"],
+                                env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                timeout=30)
+        self.assertEqual(result.returncode, 2)
+        self.assertIn(b"logoview: no display to open a window on", result.stderr)
 
 
 if __name__ == "__main__":
