@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <numeric>
 #include <string>
 
+#include "platform/program_exit.h"
+#include "platform/signals.h"
 #include "platform/testing/fake_serial_device.h"
 #include "platform/testing/fakes.h"
 
@@ -304,6 +308,24 @@ TEST_F(SerialDriverTest, CtsHeldOffForAMinuteLosesTheCall) {
   driver.Close();
   EXPECT_TRUE(clock.delays().empty());
   EXPECT_TRUE(device.wire().empty());
+}
+
+TEST_F(SerialDriverTest, TerminationSignalEndsTheWaitForRoom) {
+  ASSERT_EQ(driver.Open(1), SerialOpenResult::kOpened);
+  device.HoldCts(true);
+  driver.SendText(std::string(16, 'x'));
+  EXPECT_EXIT(
+      {
+        InstallSignalHandlers();
+        raise(SIGTERM);
+        try {
+          driver.SendByte('y');
+        } catch (const ProgramExit& exit) {
+          std::exit(TotalDelay(clock) == 0 ? 3 : 4);
+        }
+        std::exit(1);
+      },
+      testing::ExitedWithCode(3), "");
 }
 
 TEST_F(SerialDriverTest, CtsBackWithinTheMinuteKeepsTheCall) {

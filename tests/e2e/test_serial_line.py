@@ -3,6 +3,7 @@ named with --device, each read through its own terminal emulator."""
 
 import fcntl
 import os
+import select
 import signal
 import struct
 import sys
@@ -84,6 +85,20 @@ class SerialLineTest(unittest.TestCase):
         os.close(self.master)
         self.master = None
 
+    def end(self, timeout=10.0):
+        """Waits for the door to end and takes the rest of what it sent down the line (the
+        harness stops reading every side once the console closes)."""
+        code = self.door.wait_exit(timeout)
+        while select.select([self.master], [], [], 0.2)[0]:
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                break
+            if not data:
+                break
+            self.door.caller.feed(data)
+        return code
+
     def wait_for_caller(self, text):
         self.door.wait_for_text(text, terminal=self.door.caller)
 
@@ -135,7 +150,7 @@ class SerialLineTest(unittest.TestCase):
         self.caller_types("Q")
         self.wait_for_caller(ARE_YOU_SURE)
         self.caller_types("Y")
-        self.assertEqual(door.wait_exit(), 0)
+        self.assertEqual(self.end(), 0)
         self.assert_caller_sees_the_console()
         self.assertIsNone(door.caller.screen.find("Make Selection"), "screen cleared")
         self.assertEqual(self.log_blocks(), [])
@@ -150,7 +165,7 @@ class SerialLineTest(unittest.TestCase):
         door.pump(0.2)
         self.assertTrue(door.child.isalive())
         self.caller_types("n")
-        self.assertEqual(door.wait_exit(), 0)
+        self.assertEqual(self.end(), 0)
         self.assertEqual(self.log_blocks(), [])
         self.assert_line_restored()
 
@@ -164,14 +179,14 @@ class SerialLineTest(unittest.TestCase):
     def test_hangup_signal_is_a_lost_carrier(self):
         door = self.start_at_menu()
         door.child.kill(signal.SIGHUP)
-        self.assertEqual(door.wait_exit(), 0)
+        self.assertEqual(self.end(), 0)
         self.assert_one_carrier_block()
         self.assert_line_restored()
 
     def test_terminate_signal_ends_in_order(self):
         door = self.start_at_menu()
         door.child.kill(signal.SIGTERM)
-        self.assertEqual(door.wait_exit(), 0)
+        self.assertEqual(self.end(), 0)
         self.assertEqual(self.log_blocks(), [])
         self.assert_line_restored()
 
@@ -179,8 +194,9 @@ class SerialLineTest(unittest.TestCase):
         # Sixty times faster clocks: five idle minutes take five seconds.
         door = self.start(env={"FAKETIME": "+0 x60"})
         self.wait_for_caller(MENU_CAPTION)
-        door.wait_for_text("Disconnected due to Inactivity", timeout=60, terminal=door.caller)
-        self.assertEqual(door.wait_exit(60), 0)
+        self.assertEqual(self.end(60), 0)
+        # Shown for three fast seconds before the screen is cleared: look in what was sent.
+        self.assertIn(b"Disconnected due to Inactivity", door.caller.raw)
         self.assertEqual(self.log_blocks(), [])
         self.assert_line_restored()
 
@@ -197,7 +213,7 @@ class SerialLineTest(unittest.TestCase):
                 self.wait_for_caller(ANSI_QUESTION)
                 self.assertEqual(line_rate(self.slave), rate)
                 self.caller_types("N")
-                self.assertEqual(door.wait_exit(), 0)
+                self.assertEqual(self.end(), 0)
                 self.assert_line_restored()
 
     def test_local_session_leaves_the_line_alone(self):
@@ -205,7 +221,7 @@ class SerialLineTest(unittest.TestCase):
         door = self.start()
         door.wait_for_text(ANSI_QUESTION)
         door.send("n")
-        self.assertEqual(door.wait_exit(), 0)
+        self.assertEqual(self.end(), 0)
         self.assertEqual(door.caller.raw, b"")
         self.assert_line_restored()
 
