@@ -39,8 +39,17 @@ LocalTime SystemClock::Now() {
 
 void SystemClock::Delay(int milliseconds) {
   if (milliseconds <= 0) return;
-  timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-  while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+  // Work between two pauses shorter than this counts as part of the schedule.
+  constexpr int64_t kScheduleSlackNs = 20'000'000;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const int64_t now_ns = static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  const int64_t start_ns =
+      now_ns - last_deadline_ns_ < kScheduleSlackNs ? last_deadline_ns_ : now_ns;
+  last_deadline_ns_ = start_ns + static_cast<int64_t>(milliseconds) * 1'000'000;
+  const timespec deadline{static_cast<time_t>(last_deadline_ns_ / 1'000'000'000),
+                          static_cast<long>(last_deadline_ns_ % 1'000'000'000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
   }
 }
 

@@ -28,11 +28,16 @@ class Clock {
   virtual void Delay(int milliseconds) = 0;
 };
 
-// The machine's local time; Delay sleeps.
+// The machine's local time; Delay sleeps. Pauses that follow each other closely are kept on
+// one schedule, so that a late wake-up or the short work between two steps of an animation
+// does not add up over a thousand steps.
 class SystemClock : public Clock {
  public:
   LocalTime Now() override;
   void Delay(int milliseconds) override;
+
+ private:
+  int64_t last_deadline_ns_ = 0;
 };
 
 }  // namespace zandrel
