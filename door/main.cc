@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
   } catch (const FileError& error) {
     std::fprintf(stderr, "Zandrel: %s\n", error.what());
     exit_code = 2;
+  } catch (const std::exception& error) {
+    // Unwound all the same, so the port and the terminal are put back.
+    std::fprintf(stderr, "Zandrel: internal error: %s\n", error.what());
+    exit_code = 3;
   }
   return exit_code;
 }

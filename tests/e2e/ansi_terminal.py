@@ -112,14 +112,14 @@ class Program:
                 return
             if not ready:
                 return
+            console_ended = False
             for fd in ready:
                 try:
                     data = os.read(fd, 65536)
                 except OSError:
                     data = b""
                 if not data:
-                    if fd == self.child.child_fd:
-                        return
+                    console_ended = console_ended or fd == self.child.child_fd
                     continue
                 if fd == self.child.child_fd:
                     self.console.feed(data)
@@ -127,6 +127,22 @@ class Program:
                     for line_fd, term in self.lines:
                         if line_fd == fd:
                             term.feed(data)
+            if console_ended:
+                # The program is gone: take what its lines still hold, then stop.
+                self._drain_lines()
+                return
+
+    def _drain_lines(self):
+        for fd, term in self.lines:
+            while True:
+                try:
+                    ready, _, _ = select.select([fd], [], [], 0.05)
+                    data = os.read(fd, 65536) if ready else b""
+                except OSError:
+                    data = b""
+                if not data:
+                    break
+                term.feed(data)
 
     def wait_for(self, predicate, timeout=10.0, what="condition"):
         end = time.time() + timeout
