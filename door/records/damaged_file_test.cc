@@ -47,6 +47,7 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
   std::mt19937 random(1996);
   const std::string fixture = ReadHexFixture("three_players.hex");
   const std::string big = SerializePlayerRecords(NumberedPlayers(99)) + fixture;
+  int refused = 0, full = 0, used = 0;
   for (int round = 0; round < 300; ++round) {
     const std::string content = Damaged(round % 10 == 0 ? big : fixture, random);
     SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(content.size()) +
@@ -62,10 +63,13 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
     } catch (const FileError&) {
       ASSERT_FALSE(whole);
       EXPECT_EQ(fake.ReadFile("Zandrel.dat"), content);
+      ++refused;
       continue;
     } catch (const ProgramExit&) {
-      continue;  // refused: the file is full
+      ++full;
+      continue;
     }
+    ++used;
     const RecordsState& r = fake.door().records;
     EXPECT_LE(r.high_game_text.size(), 3u);
     EXPECT_LE(r.average_text.size(), 3u);
@@ -86,6 +90,10 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
     EXPECT_FALSE(AnsiBulletin({}, records, winner).empty());
     EXPECT_FALSE(PlainBulletin(records, winner).empty());
   }
+  // The draws are fixed: every kind of outcome is reached, most files are used whole.
+  EXPECT_GT(refused, 20);
+  EXPECT_GT(full, 5);
+  EXPECT_GT(used, 150);
 }
 
 }  // namespace
