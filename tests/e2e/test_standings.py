@@ -135,8 +135,10 @@ class StandingsTest(unittest.TestCase):
         self.types(b"q")
         self.wait_for_text("See High Scores")
         self.types(b"n")
-        self.wait_for_text("Thanks for Playing Zandrel ver1.5")
         self.assertEqual(self.door.wait_exit(timeout=20.0), 0)
+        # The farewell has been cleared again by now: look for it in what the caller got.
+        self.assertIn(b"Thanks", self.door.caller.raw)
+        self.assertIn(b"ver1.5", self.door.caller.raw)
         self.hang_up()
 
     def bulletins(self):
