@@ -41,15 +41,19 @@ void SystemClock::Delay(int milliseconds) {
   if (milliseconds <= 0) return;
   // Work between two pauses shorter than this counts as part of the schedule.
   constexpr int64_t kScheduleSlackNs = 20'000'000;
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  const int64_t now_ns = static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  const auto monotonic_ns = [] {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+  };
+  const int64_t now_ns = monotonic_ns();
   const int64_t start_ns =
       now_ns - last_deadline_ns_ < kScheduleSlackNs ? last_deadline_ns_ : now_ns;
   last_deadline_ns_ = start_ns + static_cast<int64_t>(milliseconds) * 1'000'000;
-  const timespec deadline{static_cast<time_t>(last_deadline_ns_ / 1'000'000'000),
-                          static_cast<long>(last_deadline_ns_ % 1'000'000'000)};
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+  // Relative sleeps: a time-shifting test tool leaves them alone, not absolute ones.
+  for (int64_t left = last_deadline_ns_ - now_ns; left > 0; left = last_deadline_ns_ - monotonic_ns()) {
+    timespec wait{static_cast<time_t>(left / 1'000'000'000), static_cast<long>(left % 1'000'000'000)};
+    nanosleep(&wait, nullptr);
   }
 }
 
