@@ -63,3 +63,25 @@ def open_caller_line():
     tty.setraw(master)
     path = os.ttyname(slave)
     return path, master, slave
+
+
+class RemoteCall:
+    """The door with a caller on a line of its own: the caller's keys go in with `types`,
+    the caller's screen is `door.caller`. `hang_up` drops the line and ends the door."""
+
+    def __init__(self, node, env=None, node_argument="1"):
+        self.path, self.master, self.slave = open_caller_line()
+        self.door = start_door(node, [node_argument, "--device", self.path], env=env,
+                               line=(self.path, self.master))
+
+    def types(self, data):
+        os.write(self.master, data)
+
+    def hang_up(self):
+        if self.door.child.isalive():
+            self.door.child.terminate(force=True)
+        for fd in (self.master, self.slave):
+            try:
+                os.close(fd)
+            except OSError:
+                pass

@@ -5,7 +5,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from door_session import Node, open_caller_line, start_door  # noqa: E402
+from door_session import Node, RemoteCall  # noqa: E402
 
 ALT_C = b"\x1bc"
 ALT_X = b"\x1bx"
@@ -18,25 +18,18 @@ def window(screen):
 class ChatTest(unittest.TestCase):
     def setUp(self):
         self.node = Node(baud="2400 BAUD,N,8,1")
-        self.path, self.master, self.slave = open_caller_line()
-        self.door = start_door(self.node, ["1", "--device", self.path],
-                               line=(self.path, self.master))
+        self.call = RemoteCall(self.node)
+        self.door = self.call.door
         self.caller = self.door.caller
         self.door.wait_for_text("Make Selection", terminal=self.caller)
         self.door.wait_for_text("Make Selection")
 
     def tearDown(self):
-        if self.door.child.isalive():
-            self.door.child.terminate(force=True)
-        for fd in (self.master, self.slave):
-            try:
-                os.close(fd)
-            except OSError:
-                pass
+        self.call.hang_up()
         self.node.remove()
 
     def caller_types(self, data):
-        os.write(self.master, data)
+        self.call.types(data)
 
     def open_chat(self):
         self.door.send(ALT_C)

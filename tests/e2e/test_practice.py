@@ -6,7 +6,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from door_session import Node, open_caller_line, start_door  # noqa: E402
+from door_session import Node, RemoteCall  # noqa: E402
 
 MENU_CAPTION = "───── Make Selection ─────"
 PIN_CELLS = {1: (5, 11), 2: (4, 9), 3: (4, 13), 4: (3, 7), 5: (3, 11),
@@ -16,25 +16,18 @@ PIN_CELLS = {1: (5, 11), 2: (4, 9), 3: (4, 13), 4: (3, 7), 5: (3, 11),
 class PracticeTest(unittest.TestCase):
     def setUp(self):
         self.node = Node(baud="2400 BAUD,N,8,1", straight="Y")
-        self.path, self.master, self.slave = open_caller_line()
-        self.door = start_door(self.node, ["1", "--device", self.path],
-                               line=(self.path, self.master))
+        self.call = RemoteCall(self.node)
+        self.door = self.call.door
         self.caller = self.door.caller.screen
         self.sysop = self.door.console.screen
         self.door.wait_for_text(MENU_CAPTION, terminal=self.door.caller)
 
     def tearDown(self):
-        if self.door.child.isalive():
-            self.door.child.terminate(force=True)
-        for fd in (self.master, self.slave):
-            try:
-                os.close(fd)
-            except OSError:
-                pass
+        self.call.hang_up()
         self.node.remove()
 
     def caller_types(self, data):
-        os.write(self.master, data)
+        self.call.types(data)
 
     def wait_for_caller(self, predicate, what, timeout=15.0):
         self.door.wait_for(predicate, timeout=timeout, what=what)

@@ -9,7 +9,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from ansi_terminal import Terminal  # noqa: E402
-from door_session import DOOR, SOURCE, Node, open_caller_line, start_door  # noqa: E402
+from door_session import DOOR, SOURCE, Node, RemoteCall  # noqa: E402
 
 MENU_CAPTION = "───── Make Selection ─────"
 PRESS_ENTER = "Press [Enter] to Continue:"
@@ -37,7 +37,7 @@ def numbered_players(count):
 class StandingsTest(unittest.TestCase):
     def setUp(self):
         self.node = None
-        self.door = None
+        self.call = self.door = None
 
     def tearDown(self):
         self.hang_up()
@@ -50,27 +50,18 @@ class StandingsTest(unittest.TestCase):
             f.write(b"".join(record(*p) for p in players))
         if winner:
             self.node.write("rulkwin.dat", winner)
-        self.path, self.master, self.slave = open_caller_line()
-        self.door = start_door(self.node, ["1", "--device", self.path],
-                               env={"FAKETIME": today + " 21:05:00"},
-                               line=(self.path, self.master))
+        self.call = RemoteCall(self.node, env={"FAKETIME": today + " 21:05:00"})
+        self.door = self.call.door
         self.caller = self.door.caller.screen
         self.wait_for_text(MENU_CAPTION)
 
     def hang_up(self):
-        if self.door is None:
-            return
-        if self.door.child.isalive():
-            self.door.child.terminate(force=True)
-        for fd in (self.master, self.slave):
-            try:
-                os.close(fd)
-            except OSError:
-                pass
-        self.door = None
+        if self.call is not None:
+            self.call.hang_up()
+        self.call = self.door = None
 
     def types(self, data):
-        os.write(self.master, data)
+        self.call.types(data)
 
     def wait_for_text(self, text, timeout=20.0):
         self.door.wait_for_text(text, timeout=timeout, terminal=self.door.caller)

@@ -11,7 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from ansi_terminal import Terminal  # noqa: E402
-from door_session import Node, open_caller_line, start_door  # noqa: E402
+from door_session import Node, RemoteCall  # noqa: E402
 
 MENU_CAPTION = "───── Make Selection ─────"
 FROZEN = {"FAKETIME": "1996-03-07 21:05:00"}
@@ -62,34 +62,26 @@ class WholeGameTest(unittest.TestCase):
     def setUp(self):
         self.node = Node(baud="1200 BAUD,N,8,1")
         self.node.write_config("1", games="1")
-        self.door = None
+        self.call = self.door = None
 
     def tearDown(self):
         self.hang_up()
         self.node.remove()
 
     def visit(self):
-        self.path, self.master, self.slave = open_caller_line()
-        self.door = start_door(self.node, ["1", "--device", self.path], env=FROZEN,
-                               line=(self.path, self.master))
+        self.call = RemoteCall(self.node, env=FROZEN)
+        self.door = self.call.door
         self.caller = self.door.caller.screen
         self.sysop = self.door.console.screen
         self.wait_for_text(MENU_CAPTION)
 
     def hang_up(self):
-        if self.door is None:
-            return
-        if self.door.child.isalive():
-            self.door.child.terminate(force=True)
-        for fd in (self.master, self.slave):
-            try:
-                os.close(fd)
-            except OSError:
-                pass
-        self.door = None
+        if self.call is not None:
+            self.call.hang_up()
+        self.call = self.door = None
 
     def types(self, data):
-        os.write(self.master, data)
+        self.call.types(data)
 
     def wait(self, predicate, what, timeout=20.0):
         self.door.wait_for(predicate, timeout=timeout, what=what)
