@@ -185,11 +185,7 @@ TEST_F(PlayGamesTest, BeforeTheNextGameTheSheetAndTheBoxAreBlankedAndThePanelDra
   const size_t answered = bytes.find("Play Another");
   ASSERT_NE(answered, std::string::npos);
   const std::string between = bytes.substr(answered);
-  const std::string strip = [] {
-    std::string all;
-    for (const std::string& piece : ScoreSheetStripArt()) all += piece;
-    return all;
-  }();
+  const std::string strip = AllPieces(ScoreSheetStripArt());
   const size_t strip_at = between.find(strip);
   ASSERT_NE(strip_at, std::string::npos);
   const std::string after_strip = between.substr(strip_at + strip.size());

@@ -58,8 +58,7 @@ TEST_F(PracticeTest, FourThrowsCountedDownThenTheMenuPanelBack) {
   EXPECT_EQ(sent().find("Are you Sure"), std::string::npos);
 
   // Every throw is followed by the whole rack and the lane marks, the last by the menu panel.
-  std::string panel;
-  for (const std::string& piece : MainMenuPanelArt()) panel += piece;
+  const std::string panel = AllPieces(MainMenuPanelArt());
   ASSERT_NE(sent().rfind(panel), std::string::npos);
   EXPECT_EQ(sent().rfind(panel) + panel.size(), sent().size());
   EXPECT_EQ(Positions(ColorAt(15, 6, 2, 5) + "o   o   o   o").size(), 4u);

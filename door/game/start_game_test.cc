@@ -20,12 +20,6 @@ using F = PlayerField;
 // at once. Twenty-one balls at most in a game; spare spaces fall to the "Press [Enter]" wait.
 const std::string kGutterGame(2 * 21, ' ');
 
-std::string Joined(const ScreenArt& art) {
-  std::string all;
-  for (const std::string& piece : art) all += piece;
-  return all;
-}
-
 class StartGameTest : public ::testing::Test {
  protected:
   StartGameTest() {
@@ -68,7 +62,7 @@ TEST_F(StartGameTest, PlayedTodayGoesStraightToMakeUpDays) {
   EXPECT_TRUE(transcript().starts_with(ColorAt(15, 7, 8, 48) + " You have already Played for " +
                                        ColorAt(15, 7, 9, 48) + " today. Taking you straight  " +
                                        ColorAt(15, 7, 10, 48) + " to MakeUp Days...           " +
-                                       "<3000>" + Joined(MakeUpCalendarArt())));
+                                       "<3000>" + AllPieces(MakeUpCalendarArt())));
   EXPECT_TRUE(door().session.comments_on);
   EXPECT_FALSE(door().records.played_today);
   EXPECT_EQ(door().records.days_text, "OXOOOOX" + std::string(24, 'O'));
@@ -84,9 +78,9 @@ TEST_F(StartGameTest, FirstGameOfTheDayThenMakeUpDaysThenTheEnd) {
   const std::string blank_box = ColorAt(15, 7, 8, 48) + std::string(29, ' ') +
                                 ColorAt(15, 7, 9, 48) + std::string(29, ' ') +
                                 ColorAt(15, 7, 10, 48) + std::string(29, ' ');
-  EXPECT_TRUE(transcript().starts_with(blank_box + Joined(PlayerPanelArt())));
+  EXPECT_TRUE(transcript().starts_with(blank_box + AllPieces(PlayerPanelArt())));
   const size_t game_over = transcript().find("0 points ");
-  const size_t calendar = transcript().find(Joined(MakeUpCalendarArt()));
+  const size_t calendar = transcript().find(AllPieces(MakeUpCalendarArt()));
   const size_t end_prompt = transcript().find("See High Scores ");
   ASSERT_NE(game_over, std::string::npos);
   EXPECT_LT(game_over, calendar);

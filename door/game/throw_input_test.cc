@@ -266,8 +266,7 @@ TEST_F(ThrowInputTest, RedrawSendsTheScreenAgainWithTheBallBackInTheMiddle) {
   EXPECT_NE(door().session.minutes_left, "");
 
   const std::string& sent = td.transcript();
-  std::string lane;
-  for (const std::string& piece : LaneScreenArt()) lane += piece;
+  const std::string lane = AllPieces(LaneScreenArt());
   const std::string blank_box = ColorAt(15, 7, 8, 48) + std::string(29, ' ') +
                                 ColorAt(15, 7, 9, 48) + std::string(29, ' ') +
                                 ColorAt(15, 7, 10, 48) + std::string(29, ' ');

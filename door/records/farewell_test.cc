@@ -23,8 +23,7 @@ class FarewellTest : public ::testing::Test {
 
 TEST_F(FarewellTest, ThanksTheCallerWritesTheBulletinsAndClears) {
   ShowFarewell(fake_.door());
-  std::string expected;
-  for (const std::string& piece : FarewellArt()) expected += piece;
+  std::string expected = AllPieces(FarewellArt());
   expected += "\x1b[0;37;40m\x1b[2J";
   EXPECT_EQ(fake_.serial.sent(), expected);
   EXPECT_EQ(fake_.clock.delays(), (std::vector<int>{1500, 500}));

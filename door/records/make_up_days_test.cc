@@ -19,12 +19,6 @@ using F = PlayerField;
 // Two spaces roll a ball into the left gutter; spare spaces fall to the "Press [Enter]" wait.
 const std::string kGutterGame(2 * 21, ' ');
 
-std::string Joined(const ScreenArt& art) {
-  std::string all;
-  for (const std::string& piece : art) all += piece;
-  return all;
-}
-
 size_t Count(const std::string& text, const std::string& part) {
   size_t count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -54,8 +48,8 @@ class MakeUpDaysTest : public ::testing::Test {
 TEST_F(MakeUpDaysTest, QuitAtOnce) {
   Type("Q");
   MakeUpDays(door());
-  EXPECT_TRUE(transcript().starts_with(Joined(MakeUpCalendarArt())));
-  EXPECT_EQ(Count(transcript(), Joined(MakeUpCalendarArt())), 1u);
+  EXPECT_TRUE(transcript().starts_with(AllPieces(MakeUpCalendarArt())));
+  EXPECT_EQ(Count(transcript(), AllPieces(MakeUpCalendarArt())), 1u);
   EXPECT_EQ(Callers().Get(F::kGamesPlayed), "1");
 }
 
@@ -64,17 +58,17 @@ TEST_F(MakeUpDaysTest, ChosenDayIsPlayedAndMarkedThenTheCalendarComesBack) {
   Type("M2\r" + kGutterGame + "\r" + "Q");
   MakeUpDays(door());
 
-  const std::string calendar = Joined(MakeUpCalendarArt());
+  const std::string calendar = AllPieces(MakeUpCalendarArt());
   EXPECT_EQ(Count(transcript(), calendar), 2u);
   // Between choosing and bowling: the sheet blanked, the calendar's top line put back, the
   // box emptied and the panel drawn with the counters at 0.
-  const size_t chosen = transcript().find(Joined(ScoreSheetStripArt()));
+  const size_t chosen = transcript().find(AllPieces(ScoreSheetStripArt()));
   ASSERT_NE(chosen, std::string::npos);
-  const std::string after = transcript().substr(chosen + Joined(ScoreSheetStripArt()).size());
+  const std::string after = transcript().substr(chosen + AllPieces(ScoreSheetStripArt()).size());
   EXPECT_TRUE(
       after.starts_with(ColorAt(15, 7, 12, 32) + std::string(39, '\xC4') + ColorAt(15, 7, 8, 48) +
                         std::string(29, ' ') + ColorAt(15, 7, 9, 48) + std::string(29, ' ') +
-                        ColorAt(15, 7, 10, 48) + std::string(29, ' ') + Joined(PlayerPanelArt())));
+                        ColorAt(15, 7, 10, 48) + std::string(29, ' ') + AllPieces(PlayerPanelArt())));
   EXPECT_NE(after.find(" points "), std::string::npos);
 
   const PlayerRecord callers = Callers();

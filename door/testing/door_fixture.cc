@@ -13,6 +13,12 @@ std::filesystem::path MakeScratchDirectory() {
 }
 }  // namespace
 
+std::string AllPieces(const ScreenArt& art) {
+  std::string all;
+  for (const std::string& piece : art) all += piece;
+  return all;
+}
+
 FakeDoor::FakeDoor()
     : directory(MakeScratchDirectory()),
       door_(DoorServices{console, keyboard, clock, speaker, random, serial, waiter, directory}) {

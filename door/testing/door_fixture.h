@@ -5,12 +5,16 @@
 
 #include "door/serial/testing/fake_serial_port.h"
 #include "door/session/door.h"
+#include "door/session/terminal.h"
 #include "platform/keyboard.h"
 #include "platform/local_console.h"
 #include "platform/terminal_output.h"
 #include "platform/testing/fakes.h"
 
 namespace zandrel {
+
+// A screen's pieces as the terminal receives them, one after the other.
+std::string AllPieces(const ScreenArt& art);
 
 // A door on fake services: a caller on a fake line (remote unless made local), a sysop's
 // screen that keeps every byte, a clock that moves only when the door waits, fixed draws and
