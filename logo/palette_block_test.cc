@@ -11,7 +11,8 @@ namespace {
 
 std::vector<uint8_t> FileWithTail(std::vector<uint8_t> tail) {
   std::vector<uint8_t> bytes(kPcxHeaderSize + 300, 0x01);
-  bytes.insert(bytes.end(), tail.begin(), tail.end());
+  // Appended one by one: GCC 12 misreads a range insert here as out of bounds.
+  for (const uint8_t byte : tail) bytes.push_back(byte);
   return bytes;
 }
 
