@@ -9,8 +9,26 @@
 
 namespace zandrel {
 
+namespace {
+// An ANSI console homes the cursor when it clears the display; an xterm-like terminal leaves
+// it where it was, so the clear is followed by a move home.
+std::string WithHomeAfterClear(std::string_view bytes) {
+  constexpr std::string_view kClear = "\x1b[2J";
+  std::string out;
+  size_t from = 0;
+  for (size_t at = bytes.find(kClear); at != std::string_view::npos;
+       at = bytes.find(kClear, from)) {
+    out.append(bytes.substr(from, at + kClear.size() - from));
+    out.append("\x1b[H");
+    from = at + kClear.size();
+  }
+  out.append(bytes.substr(from));
+  return out;
+}
+}  // namespace
+
 void Utf8TerminalOutput::Put(std::string_view cp437) {
-  const std::string utf8 = Cp437ToUtf8(cp437);
+  const std::string utf8 = Cp437ToUtf8(WithHomeAfterClear(cp437));
   size_t done = 0;
   while (done < utf8.size()) {
     const ssize_t n = write(fd_, utf8.data() + done, utf8.size() - done);

@@ -12,8 +12,9 @@ class TerminalOutput {
   virtual void Put(std::string_view cp437) = 0;
 };
 
-// Writes to a file descriptor, showing code page 437 as UTF-8. A failed write is an I/O error
-// of the console (FileError).
+// Writes to a file descriptor, showing code page 437 as UTF-8 and clearing the display the way
+// an ANSI console does (the cursor goes home). A failed write is an I/O error of the console
+// (FileError).
 class Utf8TerminalOutput : public TerminalOutput {
  public:
   explicit Utf8TerminalOutput(int fd) : fd_(fd) {}
