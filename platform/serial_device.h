@@ -38,7 +38,8 @@ class SerialDevice {
   // Throws away what has been handed over and not yet sent.
   virtual void DiscardOutput() = 0;
 
-  // The descriptor to poll for arriving bytes and hang-ups, -1 when not open.
+  // The descriptor to poll for arriving bytes and hang-ups; -1 when not open, and once the line
+  // is known to have hung up (it would wake every wait at once).
   virtual int fd() const = 0;
 };
 

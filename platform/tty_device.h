@@ -32,7 +32,7 @@ class TtyDevice : public SerialDevice {
   size_t Write(const uint8_t* bytes, size_t size) override;
   int OutputQueued() override;
   void DiscardOutput() override;
-  int fd() const override { return fd_; }
+  int fd() const override { return hung_up_ ? -1 : fd_; }
 
  private:
   bool OtherSideGone();

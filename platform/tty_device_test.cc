@@ -194,6 +194,8 @@ TEST_F(TtyDeviceTest, FailedTransfersAfterAHangUpMeanNoCarrier) {
     EXPECT_EQ(c.write ? fresh.Write(&byte, 1) : fresh.Read(&byte, 1), 0u) << c.what;
     // No poll needed any more: the failed transfer alone says the line is gone.
     EXPECT_FALSE(fresh.CarrierPresent()) << c.what;
+    // A hung-up line would wake every wait at once: there is nothing to wait on any more.
+    EXPECT_EQ(fresh.fd(), -1) << c.what;
   }
 }
 

@@ -2,6 +2,7 @@
 
 import os
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -9,6 +10,12 @@ from door_session import Node, RemoteCall  # noqa: E402
 
 ALT_C = b"\x1bc"
 ALT_X = b"\x1bx"
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def window(screen):
@@ -64,6 +71,20 @@ class ChatTest(unittest.TestCase):
         self.door.wait_for_text("Are you Sure", terminal=self.caller)
         self.caller_types(b"y")
         self.assertEqual(self.door.wait_exit(), 0)
+
+    def test_a_caller_who_hangs_up_leaves_the_window_open_without_spinning(self):
+        self.open_chat()
+        self.door.lines = []  # the caller's line is gone
+        os.close(self.call.master)
+        self.door.pump(0.5)
+        self.assertIsNotNone(self.door.console.screen.find(" Chat Window "))
+        before = cpu_seconds(self.door.child.pid)
+        time.sleep(2.0)
+        self.assertLess(cpu_seconds(self.door.child.pid) - before, 0.5, "the chat spun")
+        self.door.send(ALT_X)  # the next output finds no carrier
+        self.assertEqual(self.door.wait_exit(), 0)
+        with open(self.node.path("zandrel.log"), "rb") as log:
+            self.assertEqual(log.read().count(b"carrier dropped!!"), 1)
 
     def test_caller_bytes_never_drive_the_sysops_terminal(self):
         sysop = self.door.console.screen
