@@ -21,7 +21,7 @@ class AnswerInputTest : public ::testing::Test {
 
   std::string Answer(const std::string& keys, int column = 30, int row = 12) {
     for (char key : keys) keyboard_.Type(static_cast<uint8_t>(key));
-    console_.Write(CursorTo(column, row) + Colours(kBlack, kLightGrey));
+    console_.Write(CursorTo(column, row) + Rendition(kBlack, kLightGrey));
     return ReadAnswer(console_, keyboard_, waiter_);
   }
   std::string Shown(int column, int row, int length) {

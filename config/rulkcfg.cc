@@ -20,7 +20,7 @@ constexpr std::string_view kClosingLine =
 
 void Show(LocalConsole& console, const ScreenLine& line) {
   std::string bytes = CursorTo(line.column, line.row);
-  for (const TextRun& run : line.runs) bytes += Colours(run.foreground, kLightGrey) + run.text;
+  for (const TextRun& run : line.runs) bytes += Rendition(run.foreground, kLightGrey) + run.text;
   console.Write(bytes);
 }
 
@@ -29,7 +29,7 @@ NodeAnswers AskQuestions(RulkcfgServices& s) {
   for (const Question& question : Questions()) {
     for (const ScreenLine& line : question.lines) Show(s.console, line);
     for (const AnswerField& field : question.fields) {
-      s.console.Write(CursorTo(field.column, field.row) + Colours(kBlack, kLightGrey));
+      s.console.Write(CursorTo(field.column, field.row) + Rendition(kBlack, kLightGrey));
       answers.*field.answer = ReadAnswer(s.console, s.keyboard, s.waiter);
     }
   }
@@ -39,18 +39,18 @@ NodeAnswers AskQuestions(RulkcfgServices& s) {
 void WriteFile(RulkcfgServices& s, const NodeAnswers& answers) {
   // The screen spells the name with a capital; the file itself is zandrel<N>.cfg.
   const std::string shown_name = "Zandrel" + answers.node + ".cfg";
-  s.console.Write(CursorTo(12, 12) + Colours(kYellow, kLightGrey) + "   Writing " +
-                  Colours(kBlack, kLightGrey) + shown_name + " " + Colours(kYellow, kLightGrey) +
+  s.console.Write(CursorTo(12, 12) + Rendition(kYellow, kLightGrey) + "   Writing " +
+                  Rendition(kBlack, kLightGrey) + shown_name + " " + Rendition(kYellow, kLightGrey) +
                   "with your information now...   ");
   for (int row = 14; row <= 17; ++row) s.console.Write(CursorTo(12, row) + std::string(55, ' '));
   WriteNodeConfig(answers, s.directory);
-  s.console.Write(CursorTo(25, 16) + Colours(kBlue, kLightGrey) + shown_name +
+  s.console.Write(CursorTo(25, 16) + Rendition(kBlue, kLightGrey) + shown_name +
                   " Written Successfully");
   s.clock.Delay(kSuccessShownMs);
 }
 
 void ScrollAway(LocalConsole& console) {
-  console.Write(Colours(kLightGrey, kBlack));
+  console.Write(Rendition(kLightGrey, kBlack));
   for (int i = 0; i < kScreenRows; ++i) console.Write(CursorTo(1, kScreenRows) + "\r\n");
   console.Write(CursorTo(1, kScreenRows) + std::string(kClosingLine));
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/pc_colour.h"
+
 namespace zandrel {
 
 // PC colour numbers Rulkcfg uses.
@@ -12,9 +14,8 @@ inline constexpr int kLightGrey = 7;
 inline constexpr int kYellow = 14;
 inline constexpr int kWhite = 15;
 
-// The sequences Rulkcfg writes its text with: colours that stay until changed and cursor
-// moves, as on the PC's text screen. Positions are column first, counted from 1.
-std::string Colours(int foreground, int background);
+// Rulkcfg writes its text with colours that stay until changed (Rendition) and cursor moves,
+// as on the PC's text screen. Positions are column first, counted from 1.
 std::string CursorTo(int column, int row);
 // Clears the screen and homes the cursor (a terminal's erase leaves the cursor where it was).
 inline constexpr std::string_view kClearScreen = "\x1b[2J\x1b[H";

@@ -2,17 +2,9 @@
 
 #include <string>
 
+#include "platform/pc_colour.h"
+
 namespace zandrel {
-
-namespace {
-constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-std::string Rendition(int foreground, int background) {
-  return "\x1b[0;" + std::string(foreground > 7 ? "1;" : "") + "3" +
-         std::to_string(kPcToAnsi[foreground & 7]) + ";4" + std::to_string(kPcToAnsi[background & 7]) +
-         "m";
-}
-}  // namespace
 
 void LocalConsole::Emit(std::string_view bytes) {
   model_.Feed(bytes);

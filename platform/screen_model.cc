@@ -4,12 +4,11 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/pc_colour.h"
+
 namespace zandrel {
 
 namespace {
-// ANSI colour number to PC colour number (red and blue, cyan and brown swap places).
-constexpr int kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 std::vector<int> Numbers(std::string_view params) {
   std::vector<int> out;
@@ -159,9 +158,9 @@ void ScreenModel::SelectRendition(std::string_view params) {
     } else if (n == 1) {
       bold_ = true;
     } else if (n >= 30 && n <= 37) {
-      base_foreground_ = kAnsiToPc[n - 30];
+      base_foreground_ = SwapPcAnsiColour(n - 30);
     } else if (n >= 40 && n <= 47) {
-      attribute_.background = kAnsiToPc[n - 40];
+      attribute_.background = SwapPcAnsiColour(n - 40);
     }
   }
   attribute_.foreground = base_foreground_ + (bold_ ? 8 : 0);
@@ -176,9 +175,7 @@ std::string ScreenModel::Text(int row, int column, int length) const {
 }
 
 std::string ScreenModel::AttributeSequence() const {
-  return "\x1b[0;" + std::string(bold_ ? "1;" : "") + "3" +
-         std::to_string(kPcToAnsi[base_foreground_]) + ";4" +
-         std::to_string(kPcToAnsi[attribute_.background]) + "m";
+  return Rendition(attribute_.foreground, attribute_.background);
 }
 
 }  // namespace zandrel

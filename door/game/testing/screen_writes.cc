@@ -2,12 +2,9 @@
 
 #include <regex>
 
-namespace zandrel {
+#include "platform/pc_colour.h"
 
-namespace {
-// ANSI colour number to the PC's.
-constexpr int kPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-}  // namespace
+namespace zandrel {
 
 std::vector<std::string> ScreenWrites(std::string_view bytes) {
   static const std::regex kColorAt("\x1b\\[([01]);3([0-7]);4([0-7])m\x1b\\[([0-9]+);([0-9]+)H");
@@ -19,8 +16,8 @@ std::vector<std::string> ScreenWrites(std::string_view bytes) {
     pending += text.substr(at, it->position() - at);
     if (pending != "? ") writes.push_back(pending);
     const std::smatch& m = *it;
-    const int foreground = kPcColour[std::stoi(m[2])] + (m[1] == "1" ? 8 : 0);
-    const int background = kPcColour[std::stoi(m[3])];
+    const int foreground = SwapPcAnsiColour(std::stoi(m[2])) + (m[1] == "1" ? 8 : 0);
+    const int background = SwapPcAnsiColour(std::stoi(m[3]));
     pending = m[4].str() + ";" + m[5].str() + " " + std::to_string(foreground) + "/" +
               std::to_string(background) + " ";
     at = it->position() + it->length();
