@@ -13,7 +13,7 @@ void ShowFarewell(Door& door) {
   SendArt(door, FarewellArt());
   WriteBulletins(door);
   door.os.clock.Delay(1500);
-  SendText(door, std::string(kCsi) + "0;37;40m" + std::string(kCsi) + "2J");
+  SendText(door, kClearToGreyOnBlack);
   door.os.clock.Delay(500);
 }
 

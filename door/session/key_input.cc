@@ -28,7 +28,7 @@ bool InputWaiting(Door& door) {
   SetColorAt(door, 4, 7, 8, 46);
   SendText(door, "Disconnected due to Inactivity");
   door.os.clock.Delay(3000);
-  SendText(door, std::string(kCsi) + "0;37;40m" + std::string(kCsi) + "2J");
+  SendText(door, kClearToGreyOnBlack);
   EndProgram(0);
 }
 

@@ -57,7 +57,7 @@ void RunMainMenu(Door& door) {
     switch (door.session.last_key[0]) {
       case 'Q':
         if (ConfirmQuit(door)) {
-          SendText(door, std::string(kCsi) + "0;37;40m" + std::string(kCsi) + "2J");
+          SendText(door, kClearToGreyOnBlack);
           EndProgram(0);
         }
         break;

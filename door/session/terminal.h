@@ -9,6 +9,8 @@ namespace zandrel {
 struct Door;
 
 inline constexpr std::string_view kCsi = "\x1b[";
+// Light grey on black and an empty screen: how the door leaves the caller's terminal.
+inline constexpr std::string_view kClearToGreyOnBlack = "\x1b[0;37;40m\x1b[2J";
 
 // A fixed ANSI picture: pieces of at most 255 characters, each sent with one SendText.
 using ScreenArt = std::vector<std::string>;
