@@ -21,13 +21,6 @@ namespace {
 constexpr int kPauseWithoutCommentMs = 500;
 constexpr int kWhite = 15, kYellow = 14, kDarkGrey = 8, kGrey = 7;
 
-void WaitForOneOf(Door& door, std::string_view keys) {
-  const std::string& key = door.session.last_key;
-  do {
-    GetKey(door);
-  } while (key.size() != 1 || keys.find(key[0]) == std::string_view::npos);
-}
-
 void StartOfGame(Door& door) {
   GameState& game = door.game;
   door.session.strike_count = 0;
@@ -110,7 +103,7 @@ void ShowFinalScore(Door& door) {
                      std::string(kCsi) + "0;1;37;47m]");
   SetColorAt(door, kDarkGrey, kGrey, 10, 50);
   SendText(door, "    Press [Enter]    ");
-  WaitForOneOf(door, "\r");
+  GetKeyOneOf(door, "\r");
 }
 
 // True when games are left and the caller wants another.
@@ -126,7 +119,7 @@ bool WantsAnother(Door& door) {
   SendText(door, "  Play Another [Y/n]?     ");
   SetColorAt(door, kWhite, kGrey, 10, 50);
   SendText(door, std::string(25, ' '));
-  WaitForOneOf(door, "YN\r");
+  GetKeyOneOf(door, "YN\r");
   return door.session.last_key != "N";
 }
 

@@ -54,9 +54,7 @@ void QuitGame(Door& door, int column) {
   SetColorAt(door, 14, 7, 9, 49);
   SendText(door, "Current Score will be Used!");
   const std::string& key = door.session.last_key;
-  do {
-    GetKey(door);
-  } while (key != "Y" && key != "N" && key != "\r");
+  GetKeyOneOf(door, "YN\r");
   if (key == "N") {
     SetColorAt(door, 0, 7, 8, 49);
     SendText(door, std::string(26, ' '));

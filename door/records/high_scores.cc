@@ -79,9 +79,7 @@ void WaitForEnter(Door& door) {
   SetColorAt(door, 9, kBlack, 23, 26);
   SendText(door, "Press " + csi + "1;37m[" + csi + "1;34mEnter" + csi + "1;37m]" + csi +
                      "1;34m to Continue:");
-  do {
-    GetKey(door);
-  } while (door.session.last_key != "\r");
+  GetKeyOneOf(door, "\r");
 }
 
 void EraseList(Door& door) {

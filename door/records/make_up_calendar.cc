@@ -126,9 +126,7 @@ void ChooseMakeUpDay(Door& door) {
   ShowCalendar(door, today);
 
   const std::string& key = door.session.last_key;
-  do {
-    GetKey(door);
-  } while (key != "M" && key != "Q");
+  GetKeyOneOf(door, "MQ");
   if (key == "Q") return;
 
   for (;;) {

@@ -40,9 +40,7 @@ void RunEndPrompt(Door& door) {
     SendText(door, line.text);
   }
   const std::string& key = door.session.last_key;
-  do {
-    GetKey(door);
-  } while (key != "\r" && key != "Y" && key != "N");
+  GetKeyOneOf(door, "\rYN");
   if (key != "N") ShowHighScores(door);
   ShowFarewell(door);
   SendText(door, std::string(kCsi) + "0m");

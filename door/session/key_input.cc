@@ -53,6 +53,13 @@ bool PollKey(Door& door) {
   return taken;
 }
 
+void GetKeyOneOf(Door& door, std::string_view keys) {
+  const std::string& key = door.session.last_key;
+  do {
+    GetKey(door);
+  } while (key.size() != 1 || keys.find(key[0]) == std::string_view::npos);
+}
+
 void GetKey(Door& door) {
   SessionState& s = door.session;
   s.inactivity_count = 0;

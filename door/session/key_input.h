@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace zandrel {
 
 struct Door;
@@ -9,6 +11,9 @@ struct Door;
 // it runs the session clock; it may end the program on inactivity, time up or a lost carrier,
 // and opens the chat window on the sysop's Alt-C.
 void GetKey(Door& door);
+
+// GetKey until the key is one of `keys` (upper case; "\r" for Enter); others are passed over.
+void GetKeyOneOf(Door& door, std::string_view keys);
 
 // Takes what waits on the line, then on the sysop's keyboard, without waiting; true when a
 // key was taken. The local key wins when both are there. Used by loops that poll on their

@@ -19,22 +19,11 @@ namespace {
 const std::string kAreYouSure = "\xC4\xC4\xC4 Are you Sure [Y/n] \xC4\xC4\xC4";
 const std::string kMakeSelection = "\xC4\xC4\xC4\xC4\xC4 Make Selection \xC4\xC4\xC4\xC4\xC4";
 
-bool Is(const Door& door, const char* keys) {
-  const std::string& key = door.session.last_key;
-  return key.size() == 1 && key[0] != 0 && std::string(keys).find(key[0]) != std::string::npos;
-}
-
-void WaitForOneOf(Door& door, const char* keys) {
-  do {
-    GetKey(door);
-  } while (!Is(door, keys));
-}
-
 // True when the caller confirms.
 bool ConfirmQuit(Door& door) {
   SetColorAt(door, 15, 7, 8, 49);
   SendText(door, kAreYouSure);
-  WaitForOneOf(door, "YN\r");
+  GetKeyOneOf(door, "YN\r");
   if (door.session.last_key == "N") {
     SetColorAt(door, 0, 7, 8, 49);
     SendText(door, kMakeSelection);
@@ -53,7 +42,7 @@ void ShowHighScoresAndComeBack(Door& door) {
 
 void RunMainMenu(Door& door) {
   for (;;) {
-    WaitForOneOf(door, "SHIQ");
+    GetKeyOneOf(door, "SHIQ");
     switch (door.session.last_key[0]) {
       case 'Q':
         if (ConfirmQuit(door)) {

@@ -39,9 +39,7 @@ void AnsiTest(Door& door) {
       "[N]o - Abort the game and go back to the board",
   };
   for (const std::string& text : texts) SendText(door, text);
-  do {
-    GetKey(door);
-  } while (door.session.last_key != "Y" && door.session.last_key != "N");
+  GetKeyOneOf(door, "YN");
   if (door.session.last_key == "N") EndProgram(0);
 }
 
