@@ -4,6 +4,7 @@
 #include <string>
 
 #include "door/session/door.h"
+#include "door/session/key_input.h"
 #include "door/session/error_log.h"
 #include "door/session/terminal.h"
 
@@ -59,10 +60,6 @@ constexpr std::array<Page, 3> kPages = {{
 
 const char kPracticeTitle[] = "                 \"Practice Throws\"                 ";
 const char kPracticeCounter[] = "                         4                         ";
-
-std::string UpperCased(uint8_t code) {
-  return std::string(1, static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
-}
 
 void CheckCarrier(Door& door) {
   if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);

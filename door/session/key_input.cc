@@ -16,10 +16,6 @@ namespace {
 constexpr uint8_t kAltC = 46;
 constexpr int kInactivityLimit = 5;
 
-std::string UpperCased(uint8_t code) {
-  return std::string(1, static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
-}
-
 bool InputWaiting(Door& door) {
   return door.os.keyboard.KeyWaiting() || !door.os.serial.RxBufferEmpty();
 }
@@ -51,6 +47,10 @@ bool PollKey(Door& door) {
     taken = true;
   }
   return taken;
+}
+
+std::string UpperCased(uint8_t code) {
+  return std::string(1, static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
 }
 
 void GetKeyOneOf(Door& door, std::string_view keys) {

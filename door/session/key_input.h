@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zandrel {
@@ -11,6 +13,9 @@ struct Door;
 // it runs the session clock; it may end the program on inactivity, time up or a lost carrier,
 // and opens the chat window on the sysop's Alt-C.
 void GetKey(Door& door);
+
+// A key as the door compares it: one character, "a"-"z" made upper case, all else unchanged.
+std::string UpperCased(uint8_t code);
 
 // GetKey until the key is one of `keys` (upper case; "\r" for Enter); others are passed over.
 void GetKeyOneOf(Door& door, std::string_view keys);
