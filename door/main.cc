@@ -1,19 +1,28 @@
 // Zandrel: the bowling door. Started by the BBS with the node number; see --help.
 
+#include <unistd.h>
+
+#include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "door/bbs/caller_line_choice.h"
+#include "door/line/flush_points.h"
+#include "door/line/stream_line.h"
 #include "door/serial/serial_driver.h"
 #include "door/session/door.h"
 #include "door/session/startup.h"
 #include "platform/clock.h"
+#include "platform/fd_stream.h"
 #include "platform/input_waiter.h"
+#include "platform/keyboard.h"
 #include "platform/local_console.h"
 #include "platform/program_exit.h"
 #include "platform/random_source.h"
+#include "platform/raw_terminal.h"
 #include "platform/signals.h"
 #include "platform/speaker.h"
 #include "platform/terminal_keyboard.h"
@@ -22,52 +31,157 @@
 
 namespace {
 
+using namespace zandrel;
+
 constexpr char kUsage[] =
-    "Usage: Zandrel [NODE] [--device PATH]\n"
+    "Usage: Zandrel [NODE] [--device PATH] [--stdio | --socket FD] [--dropfile PATH] [--utf8]\n"
     "\n"
     "Runs the Zandrel bowling door for one caller on BBS node NODE (1-9, default 1).\n"
     "Reads zandrel<NODE>.cfg (written by Rulkcfg) and the BBS's drop file from the\n"
     "current directory, and keeps the standings there.\n"
     "\n"
-    "  --device PATH  use the serial device PATH for the configured COM port\n"
-    "                 (a USB adapter, or a pseudo-terminal) instead of /dev/ttyS0-3\n"
-    "  --help         show this text\n";
+    "  --device PATH    use the serial device PATH for the configured COM port\n"
+    "                   (a USB adapter, or a pseudo-terminal) instead of /dev/ttyS0-3\n"
+    "  --stdio          the caller is on standard input and output (a BBS's standard\n"
+    "                   I/O door); there is no sysop console\n"
+    "  --socket FD      the caller is on the inherited telnet socket FD (as DOOR32.SYS\n"
+    "                   comm type 2 with handle FD says)\n"
+    "  --dropfile PATH  read this drop file instead of the configured one; a file named\n"
+    "                   door32.sys (any case) is read as DOOR32.SYS\n"
+    "  --utf8           the caller's terminal shows UTF-8 instead of code page 437\n"
+    "  --help           show this text\n"
+    "\n"
+    "Exit codes: 0 the visit ended (also when the caller hung up), 2 bad command line,\n"
+    "drop file or descriptor, or a file that cannot be read or written, 3 internal error.\n";
 
 struct CommandLine {
   std::string node_text;
   std::string device;
+  LineOptions line;
+  bool utf8 = false;
   bool help = false;
   std::string error;
 };
 
+bool Descriptor(const std::string& text, int& fd) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, fd);
+  return error == std::errc() && stop == end && !text.empty() && fd >= 0;
+}
+
 CommandLine Parse(int argc, char** argv) {
   CommandLine line;
+  std::string socket_text;
   bool node_seen = false;
+  bool socket_seen = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      line.help = true;
-    } else if (arg == "--device") {
-      if (i + 1 >= argc) {
-        line.error = "--device needs a path";
-      } else {
-        line.device = argv[++i];
+    // Options with a value: "--name VALUE" or "--name=VALUE".
+    std::string* value = nullptr;
+    std::string name;
+    for (const auto& [option, target] :
+         {std::pair<const char*, std::string*>{"--device", &line.device},
+          {"--socket", &socket_text},
+          {"--dropfile", &line.line.drop_file_path}}) {
+      if (arg == option || arg.starts_with(std::string(option) + "=")) {
+        value = target;
+        name = option;
       }
-    } else if (arg.starts_with("--device=")) {
-      line.device = arg.substr(std::strlen("--device="));
+    }
+    if (value != nullptr) {
+      if (arg.size() > name.size()) {
+        *value = arg.substr(name.size() + 1);
+      } else if (i + 1 < argc) {
+        *value = argv[++i];
+      } else {
+        line.error = name + " needs a value";
+      }
+      socket_seen = socket_seen || name == "--socket";
+    } else if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--stdio") {
+      line.line.stdio = true;
+    } else if (arg == "--utf8") {
+      line.utf8 = true;
+    } else if (arg.starts_with("--")) {
+      line.error = "unknown option " + arg;
     } else if (!node_seen) {
       // The node is taken as typed: it names the configuration file.
       line.node_text = arg;
       node_seen = true;
     }
   }
+  if (socket_seen && line.error.empty() && !Descriptor(socket_text, line.line.socket_fd)) {
+    line.error = "--socket needs a descriptor number, not \"" + socket_text + "\"";
+  }
+  if (line.line.stdio && line.line.socket_fd >= 0) {
+    line.error = "--stdio and --socket exclude each other";
+  }
   return line;
+}
+
+// The caller's line and the sysop's console for one visit, chosen by the command line and the
+// drop file, set up in the order they must be undone in reverse: the line (its device, its
+// raw mode) is put back before the sysop's terminal.
+int RunVisit(const CommandLine& command, const LineChoice& choice) {
+  const bool on_stdio = choice.kind == LineKind::kStandardIo;
+  const bool on_socket = choice.kind == LineKind::kSocket;
+  // Under a BBS nobody sits at the door's console: on standard I/O that is the caller, and a
+  // socket door's standard output is a pipe or /dev/null unless a sysop started it by hand.
+  const bool console_present = !on_stdio && !(on_socket && !isatty(STDOUT_FILENO));
+
+  Utf8TerminalOutput sysop_terminal(STDOUT_FILENO);
+  NoOutput nowhere;
+  TerminalOutput& terminal = console_present ? static_cast<TerminalOutput&>(sysop_terminal) : nowhere;
+  std::optional<TerminalKeyboard> sysop_keyboard;
+  if (console_present) sysop_keyboard.emplace(STDIN_FILENO);
+  NoKeyboard no_keyboard;
+  Keyboard& keyboard = sysop_keyboard ? static_cast<Keyboard&>(*sysop_keyboard) : no_keyboard;
+  LocalConsole console(terminal);
+  SystemClock system_clock;
+
+  std::optional<RawTerminal> raw_caller_terminal;
+  std::optional<FdStream> stream;
+  if (on_stdio) {
+    raw_caller_terminal.emplace(STDIN_FILENO);
+    stream.emplace(STDIN_FILENO, STDOUT_FILENO);
+  } else if (on_socket) {
+    stream.emplace(choice.socket_fd, choice.socket_fd);
+  }
+  std::optional<StreamLine> stream_line;
+  if (stream) stream_line.emplace(*stream, system_clock, StreamCoding{on_socket, command.utf8});
+  TtyDevice line_device;
+  std::optional<SerialDriver> serial_line;
+  if (!stream_line) serial_line.emplace(line_device, system_clock, command.device);
+  SerialPort& line = stream_line ? static_cast<SerialPort&>(*stream_line) : *serial_line;
+
+  PollWaiter poll_waiter([&] {
+    return std::vector<int>{sysop_keyboard ? sysop_keyboard->fd() : -1, line.PollFd()};
+  });
+  std::optional<LineFlushingClock> flushing_clock;
+  std::optional<LineFlushingWaiter> flushing_waiter;
+  if (stream_line) {
+    flushing_clock.emplace(system_clock, *stream_line);
+    flushing_waiter.emplace(poll_waiter, *stream_line);
+  }
+  Clock& clock = flushing_clock ? static_cast<Clock&>(*flushing_clock) : system_clock;
+  InputWaiter& waiter =
+      flushing_waiter ? static_cast<InputWaiter&>(*flushing_waiter) : poll_waiter;
+  TerminalBellSpeaker speaker(terminal, clock);
+  SeededRandom random;
+
+  Door door(DoorServices{console, keyboard, clock, speaker, random, line, waiter, "."});
+  door.session.drop_file_argument = command.line.drop_file_path;
+  try {
+    RunDoor(door, command.node_text);
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace zandrel;
   const CommandLine command = Parse(argc, argv);
   if (command.help) {
     std::fputs(kUsage, stdout);
@@ -79,24 +193,22 @@ int main(int argc, char** argv) {
   }
 
   InstallSignalHandlers();
+  const LineChoice choice =
+      ChooseCallerLine(command.line, ".", command.node_text.empty() ? "1" : command.node_text);
+  if (!choice.problem.empty()) {
+    std::fprintf(stderr, "Zandrel: %s\n", choice.problem.c_str());
+    return 2;
+  }
+  if (choice.kind == LineKind::kSocket) {
+    const char* problem = CallerDescriptorProblem(choice.socket_fd);
+    if (*problem != '\0') {
+      std::fprintf(stderr, "Zandrel: the caller's socket %d %s\n", choice.socket_fd, problem);
+      return 2;
+    }
+  }
   int exit_code = 0;
   try {
-    // Declared in the order they are set up; unwinding puts the port back before the terminal.
-    Utf8TerminalOutput terminal(STDOUT_FILENO);
-    TerminalKeyboard keyboard(STDIN_FILENO);
-    LocalConsole console(terminal);
-    SystemClock clock;
-    TerminalBellSpeaker speaker(terminal, clock);
-    SeededRandom random;
-    TtyDevice line_device;
-    SerialDriver line(line_device, clock, command.device);
-    PollWaiter waiter([&] { return std::vector<int>{keyboard.fd(), line.PollFd()}; });
-    Door door(DoorServices{console, keyboard, clock, speaker, random, line, waiter, "."});
-    try {
-      RunDoor(door, command.node_text);
-    } catch (const ProgramExit& exit) {
-      exit_code = exit.code;
-    }
+    exit_code = RunVisit(command, choice);
   } catch (const ProgramExit& exit) {
     exit_code = exit.code;
   } catch (const FileError& error) {

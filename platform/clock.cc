@@ -3,6 +3,8 @@
 #include <ctime>
 #include <cerrno>
 
+#include "platform/signals.h"
+
 namespace zandrel {
 
 namespace {
@@ -51,7 +53,9 @@ void SystemClock::Delay(int milliseconds) {
       now_ns - last_deadline_ns_ < kScheduleSlackNs ? last_deadline_ns_ : now_ns;
   last_deadline_ns_ = start_ns + static_cast<int64_t>(milliseconds) * 1'000'000;
   // Relative sleeps: a time-shifting test tool leaves them alone, not absolute ones.
-  for (int64_t left = last_deadline_ns_ - now_ns; left > 0; left = last_deadline_ns_ - monotonic_ns()) {
+  // A hang-up cuts the pause short: the caller is gone, and the door must end within a second.
+  for (int64_t left = last_deadline_ns_ - now_ns; left > 0 && !HangupSeen();
+       left = last_deadline_ns_ - monotonic_ns()) {
     timespec wait{static_cast<time_t>(left / 1'000'000'000), static_cast<long>(left % 1'000'000'000)};
     nanosleep(&wait, nullptr);
   }

@@ -30,7 +30,7 @@ class Clock {
 
 // The machine's local time; Delay sleeps. Pauses that follow each other closely are kept on
 // one schedule, so that a late wake-up or the short work between two steps of an animation
-// does not add up over a thousand steps.
+// does not add up over a thousand steps. A SIGHUP ends the pause at once.
 class SystemClock : public Clock {
  public:
   LocalTime Now() override;

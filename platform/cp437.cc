@@ -33,6 +33,14 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 char32_t Cp437ToUnicode(uint8_t byte) { return byte < 0x80 ? byte : kHighHalf[byte - 0x80]; }
 
+int UnicodeToCp437(char32_t character) {
+  if (character < 0x80) return static_cast<int>(character);
+  for (int i = 0; i < 128; ++i) {
+    if (kHighHalf[i] == character) return 0x80 + i;
+  }
+  return -1;
+}
+
 std::string Cp437ToUtf8(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size() * 2);

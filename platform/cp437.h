@@ -13,4 +13,7 @@ char32_t Cp437ToUnicode(uint8_t byte);
 // Bytes as UTF-8, controls passed unchanged.
 std::string Cp437ToUtf8(std::string_view cp437);
 
+// The code page 437 byte that shows a Unicode character, -1 when none does.
+int UnicodeToCp437(char32_t character);
+
 }  // namespace zandrel

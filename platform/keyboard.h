@@ -15,6 +15,14 @@ class Keyboard {
   virtual uint8_t ReadKey() = 0;
 };
 
+// The keyboard of a console nobody sits at (the caller is on standard I/O, or standard
+// output is no terminal): no key is ever ready.
+class NoKeyboard : public Keyboard {
+ public:
+  bool KeyWaiting() override { return false; }
+  uint8_t ReadKey() override { return 0; }
+};
+
 // Keys a test types; a key can be made to arrive only after some time has passed.
 class ScriptedKeyboard : public Keyboard {
  public:

@@ -24,6 +24,13 @@ class Utf8TerminalOutput : public TerminalOutput {
   int fd_;
 };
 
+// The screen of a console nobody sits at: what is meant for the sysop goes nowhere, and
+// never to a caller on standard output.
+class NoOutput : public TerminalOutput {
+ public:
+  void Put(std::string_view) override {}
+};
+
 // Keeps everything written; the test double of the sysop's terminal.
 class CapturedOutput : public TerminalOutput {
  public:

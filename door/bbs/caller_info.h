@@ -12,6 +12,10 @@ struct CallerInfo {
   std::string baud_text;
   std::string graphics_text;
   std::string drop_minutes_text;
+  // DOOR32.SYS only: how the caller is connected ("0" local, "1" serial, "2" telnet) and the
+  // descriptor of an inherited socket.
+  std::string comm_type_text;
+  std::string comm_handle_text;
 
   bool local() const { return baud_text == "0 BA"; }
   std::string FullName() const { return first_name + " " + last_name; }

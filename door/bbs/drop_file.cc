@@ -1,6 +1,8 @@
 #include "door/bbs/drop_file.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "nodecfg/text_lines.h"
@@ -28,6 +30,9 @@ enum class Action {
   kSplitName,          // first word, then the following `width` characters
   kSplitPcBoardName,   // first word, then up to the first pair of spaces
   kFixedMinutes,       // the BBS does not say; the text is the rule's text
+  kGraphicsZeroIsNone,  // DOOR32.SYS emulation: 0 is plain ASCII, every other value has ANSI
+  kCommType,
+  kCommHandle,
 };
 
 struct Rule {
@@ -96,6 +101,15 @@ const Layout kLayouts[] = {
        {20, 1, 4, Action::kBaud},
        {15, 1, 0, Action::kLocalIfExactly, "0"}}},
      5},
+    {"8", "door32.sys",
+     {{{1, 1, 0, Action::kCommType},
+       {2, 1, 0, Action::kCommHandle},
+       {3, 1, 4, Action::kBaud},
+       {6, 1, 0, Action::kSplitName, "", 15},
+       {9, 1, 4, Action::kMinutes},
+       {10, 1, 0, Action::kGraphicsZeroIsNone},
+       {1, 1, 0, Action::kLocalIfExactly, "0"}}},
+     7},
 };
 
 constexpr char kLocalBaud[] = "0 BA";
@@ -200,10 +214,30 @@ void Apply(const Rule& rule, std::string_view taken, CallerInfo& caller) {
     case Action::kFixedMinutes:
       caller.drop_minutes_text = rule.text;
       break;
+    case Action::kGraphicsZeroIsNone:
+      caller.graphics_text = taken == "0" ? "0" : "1";
+      break;
+    case Action::kCommType:
+      caller.comm_type_text = std::string(taken);
+      break;
+    case Action::kCommHandle:
+      caller.comm_handle_text = std::string(taken);
+      break;
   }
 }
 
 }  // namespace
+
+std::string_view DropFileType(std::string_view path, std::string_view configured_type) {
+  const size_t slash = path.find_last_of('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  constexpr std::string_view kDoor32 = "door32.sys";
+  const bool door32 = name.size() == kDoor32.size() &&
+                      std::equal(name.begin(), name.end(), kDoor32.begin(), [](char a, char b) {
+                        return std::tolower(static_cast<unsigned char>(a)) == b;
+                      });
+  return door32 ? kDoor32Type : configured_type;
+}
 
 std::string_view DropFileName(std::string_view userfile_type) {
   const Layout* layout = FindLayout(userfile_type);

@@ -24,11 +24,20 @@ std::vector<std::string> WithLines(std::initializer_list<std::pair<int, std::str
   return lines;
 }
 
+// The fields every drop-file type fills.
+struct Fields {
+  std::string first_name;
+  std::string last_name;
+  std::string baud_text;
+  std::string graphics_text;
+  std::string drop_minutes_text;
+};
+
 struct Case {
   const char* name;
   const char* type;
   std::string content;
-  CallerInfo expected;
+  Fields expected;
 };
 
 std::string PcBoard12Line(const std::string& baud, const std::string& name,
@@ -128,7 +137,7 @@ TEST(DropFileTest, LfOnlyShortEmptyAndBinaryFilesReadByTheSameRules) {
 }
 
 TEST(DropFileTest, UnknownTypesReadNothing) {
-  for (const char* type : {"", "0", "8", "C", " 1"}) {
+  for (const char* type : {"", "0", "9", "C", " 1"}) {
     const CallerInfo c = ParseDropFile(type, "JOHN SMITH\r\n2400\r\n");
     EXPECT_EQ(c.FullName(), " ") << type;
     EXPECT_EQ(c.baud_text, "") << type;
@@ -136,10 +145,63 @@ TEST(DropFileTest, UnknownTypesReadNothing) {
   }
 }
 
+// DOOR32.SYS as ENiGMAÂ½ wrote it for a telnet caller, and the variants other hosts write.
+std::vector<std::string> Door32(std::string comm, std::string handle, std::string baud = "115200",
+                                std::string name = "Trial Caller", std::string emulation = "1") {
+  return {comm, handle, baud, "EnigmaTrial", "1", name, "trialcaller", "100", "546",
+          emulation, "1"};
+}
+
+TEST(DropFileTest, Door32) {
+  struct Door32Case {
+    const char* name;
+    std::string content;
+    Fields expected;
+    std::string comm_type;
+    std::string handle;
+  };
+  const Door32Case cases[] = {
+      {"telnet socket", Lines(Door32("2", "5")),
+       {"Trial", "Caller", "1152", "1", "546"}, "2", "5"},
+      {"standard I/O as ENiGMA writes it", Lines(Door32("2", "-1")),
+       {"Trial", "Caller", "1152", "1", "546"}, "2", "-1"},
+      {"local", Lines(Door32("0", "0", "38400")), {"Trial", "Caller", "0 BA", "1", "546"}, "0", "0"},
+      {"serial at 57600", Lines(Door32("1", "1", "57600")),
+       {"Trial", "Caller", "5760", "1", "546"}, "1", "1"},
+      {"emulation 0 is no graphics", Lines(Door32("2", "5", "115200", "A B", "0")),
+       {"A", "B", "1152", "0", "546"}, "2", "5"},
+      {"AVATAR and RIP have ANSI", Lines(Door32("2", "5", "115200", "A B", "3")),
+       {"A", "B", "1152", "1", "546"}, "2", "5"},
+      {"one-word name", Lines(Door32("2", "5", "115200", "sysop")),
+       {"", "sysop", "1152", "1", "546"}, "2", "5"},
+      {"LF endings", Lines(Door32("2", "7"), "\n"), {"Trial", "Caller", "1152", "1", "546"}, "2", "7"},
+      {"short: two lines", Lines({"2", "9"}), {"", "", "", "1", ""}, "2", "9"},
+      {"empty", "", {"", "", "", "1", ""}, "", ""},
+  };
+  for (const Door32Case& c : cases) {
+    const CallerInfo got = ParseDropFile("8", c.content);
+    EXPECT_EQ(got.first_name, c.expected.first_name) << c.name;
+    EXPECT_EQ(got.last_name, c.expected.last_name) << c.name;
+    EXPECT_EQ(got.baud_text, c.expected.baud_text) << c.name;
+    EXPECT_EQ(got.graphics_text, c.expected.graphics_text) << c.name;
+    EXPECT_EQ(got.drop_minutes_text, c.expected.drop_minutes_text) << c.name;
+    EXPECT_EQ(got.comm_type_text, c.comm_type) << c.name;
+    EXPECT_EQ(got.comm_handle_text, c.handle) << c.name;
+  }
+}
+
+TEST(DropFileTest, ADoor32FileIsKnownByItsNameInAnyCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/bbs/node1/door32.sys", "8"}, {"DOOR32.SYS", "8"},   {"/x/Door32.Sys", "8"},
+      {"/bbs/node1/door.sys", "6"},   {"door32.sys.bak", "6"}, {"/door32.sys/x", "6"},
+  };
+  for (const auto& [path, type] : cases) EXPECT_EQ(DropFileType(path, "6"), type) << path;
+}
+
 TEST(DropFileTest, FileNamesByType) {
   const char* names[] = {"dorinfo1.def", "PCBoard.sys", "pcboard.sys", "Callinfo.bbs",
-                         "sfdoors.dat",  "door.sys",    "chain.txt"};
-  for (int t = 1; t <= 7; ++t) EXPECT_EQ(DropFileName(std::to_string(t)), names[t - 1]);
+                         "sfdoors.dat",  "door.sys",    "chain.txt",   "door32.sys"};
+  for (int t = 1; t <= 8; ++t) EXPECT_EQ(DropFileName(std::to_string(t)), names[t - 1]);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "door/bbs/caller_line_choice.h"
 #include "door/bbs/drop_file.h"
 #include "door/session/door.h"
 #include "door/session/startup_error.h"
@@ -46,13 +47,15 @@ void ReadNodeConfig(Door& door, std::string_view node_text) {
 }
 
 void ReadDropFile(Door& door) {
-  if (DropFileName(door.node.userfile_type).empty()) return;
-  const auto content = ReadWholeFile(ResolveNoCase(door.os.directory, door.node.drop_file_path));
+  const DropFileSource source = DropFileToRead(door.session.drop_file_argument,
+                                               door.node.drop_file_path, door.node.userfile_type);
+  if (DropFileName(source.type).empty()) return;
+  const auto content = ReadWholeFile(ResolveNoCase(door.os.directory, source.path));
   if (!content) {
-    FailStartup(door, {"Error #2 - " + door.node.drop_file_path + " invalid or missing. ",
+    FailStartup(door, {"Error #2 - " + source.path + " invalid or missing. ",
                        "Please check path given in Rulkcfg.exe"});
   }
-  door.caller = ParseDropFile(door.node.userfile_type, *content);
+  door.caller = ParseDropFile(source.type, *content);
 }
 
 void OpenCallerLine(Door& door) {

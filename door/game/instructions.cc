@@ -62,7 +62,7 @@ const char kPracticeTitle[] = "                 \"Practice Throws\"             
 const char kPracticeCounter[] = "                         4                         ";
 
 void CheckCarrier(Door& door) {
-  if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);
+  EndVisitIfCallerGone(door);
 }
 
 void BlankLine(Door& door, int row) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "door/line/line_wait.h"
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 
@@ -19,33 +20,9 @@ constexpr uint8_t kOpeningFormat = 0x03;
 
 constexpr uint32_t kUartClock = 115200;
 constexpr int kTransmitAhead = 16;
-constexpr int kLongestPauseMilliseconds = 32;
 constexpr size_t kReadChunk = 256;
 // Enough for everything a tty buffers; a flood beyond it waits for the next look.
 constexpr int kReadsPerLook = 16;
-
-// Pauses while the line takes nothing, a little longer each time up to a few byte times, and
-// tells when it has taken nothing for the stall limit.
-class LineWait {
- public:
-  explicit LineWait(Clock& clock) : clock_(clock) {}
-  void Restart() {
-    stalled_ = 0;
-    step_ = 1;
-  }
-  // False once the line has been stuck for the stall limit.
-  bool Pause() {
-    clock_.Delay(step_);
-    stalled_ += step_;
-    step_ = std::min(step_ * 2, kLongestPauseMilliseconds);
-    return stalled_ < SerialDriver::kStallLimitMilliseconds;
-  }
-
- private:
-  Clock& clock_;
-  int stalled_ = 0;
-  int step_ = 1;
-};
 }  // namespace
 
 uint32_t DivisorFor(uint16_t bits_per_second) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "door/line/line_wait.h"
 #include "door/serial/receive_ring.h"
 #include "door/serial/serial_port.h"
 #include "platform/clock.h"
@@ -48,7 +49,7 @@ class SerialDriver : public SerialPort {
   int PollFd() const override;
 
   // A wait for the line that gets nowhere for this long means the caller is gone.
-  static constexpr int kStallLimitMilliseconds = 60000;
+  static constexpr int kStallLimitMilliseconds = LineWait::kStallLimitMilliseconds;
 
  private:
   void TakeArrivedBytes();

@@ -37,6 +37,9 @@ class SerialPort {
   virtual void ClearTxBuffer() = 0;
   // The descriptor a key wait should watch, -1 when there is none.
   virtual int PollFd() const { return -1; }
+  // A connection the host handed over already made (a socket, standard I/O): the caller is
+  // there whatever the drop file says of the port or the session.
+  virtual bool HandedOver() const { return false; }
 };
 
 }  // namespace zandrel

@@ -41,7 +41,8 @@ struct Door {
   GameState game;
   RecordsState records;
 
-  bool local() const { return caller.local(); }
+  // No caller on a line: the drop file says so, and the host handed over no connection.
+  bool local() const { return caller.local() && !os.serial.HandedOver(); }
 };
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 #include "door/session/door.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
+#include "platform/signals.h"
 
 namespace zandrel {
 
@@ -34,6 +35,10 @@ void LogCarrierLoss(Door& door) {
   AppendErrorLogBlock(door, "          carrier dropped!!           ",
                       "           by " + door.caller.first_name + " " + door.caller.last_name);
   EndProgram(0);
+}
+
+void EndVisitIfCallerGone(Door& door) {
+  if (HangupSeen() || (!door.local() && !door.os.serial.CarrierDetected())) LogCarrierLoss(door);
 }
 
 }  // namespace zandrel

@@ -19,6 +19,10 @@ void AppendErrorLogBlock(Door& door, std::string_view event_line, std::string_vi
 // Records the lost call and ends the program (exit code 0), without a word on the screen.
 [[noreturn]] void LogCarrierLoss(Door& door);
 
+// Ends the visit as a lost call when the caller is gone: the line's carrier dropped, or the
+// door got SIGHUP, which ends a local visit the same way.
+void EndVisitIfCallerGone(Door& door);
+
 inline constexpr char kErrorLogName[] = "zandrel.log";
 
 }  // namespace zandrel

@@ -63,11 +63,11 @@ void GetKeyOneOf(Door& door, std::string_view keys) {
 void GetKey(Door& door) {
   SessionState& s = door.session;
   s.inactivity_count = 0;
-  if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);
+  EndVisitIfCallerGone(door);
   while (!InputWaiting(door)) {
     if (s.practice_mode) {
       // No clock while practising, but a caller who hangs up must not keep the node.
-      if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);
+      EndVisitIfCallerGone(door);
     } else {
       ClockTick(door);
       if (s.inactivity_count >= kInactivityLimit) DisconnectForInactivity(door);

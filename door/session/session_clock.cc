@@ -1,6 +1,7 @@
 #include "door/session/session_clock.h"
 
 #include <string>
+#include <string_view>
 
 #include "door/session/date_time_text.h"
 #include "door/session/door.h"
@@ -94,7 +95,7 @@ void ClockTick(Door& door) {
       RestoreCursor(door, cursor);
     }
   }
-  if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);
+  EndVisitIfCallerGone(door);
 }
 
 void DrawStatusLine(Door& door) {
@@ -143,8 +144,12 @@ void SetLineDelays(Door& door) {
       {"1200", 2, 15},  {"2400", 15, 65}, {"9600", 45, 85}, {"1920", 45, 85},
       {"3840", 45, 85}, {"1440", 50, 90}, {"0 BA", 50, 80},
   };
+  // A socket or standard-I/O caller has no line speed: paced as the fastest line known.
+  constexpr std::string_view kFastestLine = "3840";
+  const std::string_view baud =
+      door.os.serial.HandedOver() ? kFastestLine : std::string_view(door.caller.baud_text);
   for (const Pacing& p : kPacing) {
-    if (door.caller.baud_text == p.baud_text) {
+    if (baud == p.baud_text) {
       door.session.anim_delay = p.anim_delay;
       door.session.bar_delay = p.bar_delay;
     }

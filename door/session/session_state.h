@@ -7,6 +7,7 @@ namespace zandrel {
 // The door session's own variables: keys, clock, warnings, pacing.
 struct SessionState {
   std::string node_text = "1";
+  std::string drop_file_argument;  // --dropfile: read instead of the configured drop file
 
   // Keys.
   std::string last_key;  // one upper-cased character after every GetKey; "" when cleared

@@ -13,9 +13,8 @@ constexpr const char* kBackground[8] = {";40m", ";44m", ";42m", ";46m",
 
 void SendText(Door& door, std::string_view text) {
   door.os.console.Write(text);
-  if (door.local()) return;
-  if (!door.os.serial.CarrierDetected()) LogCarrierLoss(door);
-  door.os.serial.SendText(text);
+  EndVisitIfCallerGone(door);
+  if (!door.local()) door.os.serial.SendText(text);
 }
 
 std::string ColorAt(int foreground, int background, int row, int column) {

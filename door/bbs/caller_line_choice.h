@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "door/bbs/caller_info.h"
+
+namespace zandrel {
+
+// What the command line says of the caller's line.
+struct LineOptions {
+  bool stdio = false;   // --stdio: the caller is on standard input and output
+  int socket_fd = -1;   // --socket FD: the caller is on this inherited socket
+  std::string drop_file_path;  // --dropfile PATH: read this instead of the configured file
+};
+
+enum class LineKind {
+  kFromConfiguration,  // local or the configured serial port, as the drop file says
+  kStandardIo,
+  kSocket,
+};
+
+struct LineChoice {
+  LineKind kind = LineKind::kFromConfiguration;
+  int socket_fd = -1;
+  std::string problem;  // why the door cannot start: one line for standard error
+};
+
+// The caller's line: --stdio always gives standard I/O and --socket its descriptor; else a
+// DOOR32.SYS decides by its comm type: 0 local and 1 serial (both as configured), 2 the socket
+// whose descriptor is its handle. Handle -1 means the host passes the caller on standard I/O,
+// which the door is told by --stdio.
+LineChoice ChooseCallerLine(const LineOptions& options, std::string_view drop_type,
+                            const CallerInfo& caller);
+
+// The same, reading the node's configuration and drop file from the door's directory first.
+// A configuration or drop file that cannot be read leaves the choice to the configuration:
+// starting the door reports it as usual.
+LineChoice ChooseCallerLine(const LineOptions& options, const std::filesystem::path& directory,
+                            std::string_view node_text);
+
+// The drop file to read and its type: --dropfile's path, read as DOOR32.SYS when so named,
+// otherwise the configured path and type.
+struct DropFileSource {
+  std::string path;
+  std::string type;
+};
+DropFileSource DropFileToRead(std::string_view drop_file_argument, std::string_view configured_path,
+                              std::string_view configured_type);
+
+}  // namespace zandrel

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "door/line/telnet_codec.h"
+#include "door/line/utf8_input.h"
+#include "door/serial/receive_ring.h"
+#include "door/serial/serial_port.h"
+#include "platform/caller_stream.h"
+#include "platform/clock.h"
+
+namespace zandrel {
+
+// How the bytes on a handed-over connection are coded.
+struct StreamCoding {
+  bool telnet = false;  // an inherited socket: the telnet byte stream (else standard I/O)
+  bool utf8 = false;    // the caller's terminal shows UTF-8, not code page 437
+};
+
+// The caller's line when the host hands over a connection instead of a modem: an inherited
+// socket or standard input and output. There is no port to open, no speed and no transmit
+// ring to pace by: the caller is there from the start, and output is gathered and written in
+// batches, since a byte per system call would cost a socket dearly. Whatever could let the
+// caller see the pauses differently flushes the batch first: every look at the input and,
+// through the flushing clock and waiter, every pause and every wait.
+//
+// Bytes the caller typed wait in the same 128-byte ring as on a serial line. A caller who
+// stops reading frees the node after the serial line's stall limit.
+class StreamLine : public SerialPort {
+ public:
+  StreamLine(CallerStream& stream, Clock& clock, StreamCoding coding);
+  ~StreamLine() override;
+  StreamLine(const StreamLine&) = delete;
+  StreamLine& operator=(const StreamLine&) = delete;
+
+  SerialOpenResult Open(uint16_t port_number) override;
+  void Close() override;
+  void SetSpeed(uint16_t) override {}
+  void SetFormat(int, int) override {}
+  bool CarrierDetected() override;
+  bool RxBufferEmpty() override;
+  uint8_t ReadByte() override;
+  bool TxBufferHasRoom() override { return true; }
+  void SendByte(uint8_t byte) override;
+  void SendText(std::string_view text) override;
+  void ClearRxBuffer() override;
+  void ClearTxBuffer() override { pending_.clear(); }
+  int PollFd() const override;
+  bool HandedOver() const override { return true; }
+
+  // Writes what has been gathered, waiting for room as long as the caller takes something
+  // within the stall limit.
+  void Flush();
+
+  // Output gathered beyond this is written at once.
+  static constexpr size_t kBatchBytes = 4096;
+
+ private:
+  void TakeArrivedBytes();
+  // Writes the batch, or drops what is left of it when the caller is gone or took nothing for
+  // the stall limit. A signal to end the program ends it from here unless the line is closing.
+  void WritePending(bool may_end_program);
+
+  CallerStream& stream_;
+  Clock& clock_;
+  StreamCoding coding_;
+  TelnetDecoder input_;  // with telnet's commands on a socket; Enter folded on both
+  Utf8Input utf8_;
+  ReceiveRing rx_ring_;
+  std::string pending_;
+  bool call_lost_ = false;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zandrel {
+
+// The telnet byte stream of a caller whose host has already negotiated binary transfer, echo
+// and suppress-go-ahead: the door negotiates nothing and refuses nothing, it only takes the
+// protocol out of what arrives and escapes its own data.
+//
+// From the caller: IAC IAC is one 0xFF data byte; IAC WILL/WONT/DO/DONT x and the two-byte
+// commands are dropped; IAC SB ... IAC SE is dropped whole; CR NUL and CR LF are one CR (the
+// Enter key of a telnet client). A sequence split between two reads is carried over, so the
+// decoder is fed whatever each read returns.
+//
+// A caller on standard I/O arrives through a host that has taken the telnet commands out
+// already, but still passes the client's Enter as CR NUL: that decoder is made without
+// commands, where 0xFF is a data byte like any other.
+class TelnetDecoder {
+ public:
+  explicit TelnetDecoder(bool commands = true) : commands_(commands) {}
+
+  // Appends the caller's data bytes in `arrived` to `data`.
+  void Decode(std::string_view arrived, std::string& data);
+
+ private:
+  enum class State : uint8_t { kData, kAfterCr, kCommand, kOption, kSubnegotiation, kSubIac };
+  void Take(uint8_t byte, std::string& data);
+
+  bool commands_;
+  State state_ = State::kData;
+};
+
+// The door's bytes as the telnet stream carries them: every 0xFF doubled.
+std::string TelnetEscape(std::string_view bytes);
+
+}  // namespace zandrel
