@@ -31,7 +31,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
-from door_session import DOOR, Node  # noqa: E402
+from door_session import DOOR, Node, read_players  # noqa: E402
 from telnet_host import Listener, configure_door32_node, door32_lines  # noqa: E402
 
 # TakeThrow draws the ball at the foul line and leaves the cursor beside it: the door waits for
@@ -51,7 +51,6 @@ MENU, BALL, ENTER, MAKE_UP, HIGH_SCORES = (
     shown(b'"Q"uit.'), shown(b"See High Scores"))
 BALLS = 20
 FLOCK = re.compile(r"^(\d+) +flock\(\d+, LOCK_EX\) += 0 <(\d+\.\d+)>", re.M)
-RECORD_SIZE = 87
 
 
 class Caller:
@@ -100,14 +99,7 @@ class Caller:
 
 
 def games_in_player_file(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    games = 0
-    for start in range(0, len(data), RECORD_SIZE):
-        # The games-played field is the last one: a length byte and two characters.
-        length = data[start + 84]
-        games += int(data[start + 85:start + 85 + length].decode() or "0")
-    return games
+    return sum(int(record["games"] or "0") for record in read_players(path))
 
 
 def run(count):

@@ -14,19 +14,31 @@ namespace zandrel {
 namespace {
 constexpr char kQuote = '"';
 
-uint16_t SpeedFromLockedRate(const std::string& locked_rate, const std::string& baud_text,
+// A speed text as the drop file gives it: the number at its start when a blank follows it
+// ("300 " from a "300 BAUD" line), otherwise the whole text as a number.
+uint32_t SpeedOfText(const std::string& text) {
+  const size_t digits = text.find_first_not_of("0123456789");
+  if (digits > 0 && digits != std::string::npos && text[digits] == ' ') {
+    return static_cast<uint32_t>(ValueOf(text.substr(0, digits)));
+  }
+  return static_cast<uint32_t>(ValueOf(text));
+}
+
+uint32_t SpeedFromLockedRate(const std::string& locked_rate, const std::string& baud_text,
                              bool& set) {
   static constexpr const char* kLockedRates[] = {"1200", "2400", "4800", "9600", "19200", "38400"};
+  // Four characters hold the caller's speed, so the fast ones lose their last digits.
+  static constexpr std::pair<const char*, uint32_t> kCutSpeeds[] = {
+      {"1440", 14400}, {"1920", 19200}, {"3840", 38400}, {"5760", 57600}, {"1152", 115200}};
   set = true;
   for (const char* rate : kLockedRates) {
-    if (locked_rate == rate) return static_cast<uint16_t>(std::stoul(rate));
+    if (locked_rate == rate) return static_cast<uint32_t>(std::stoul(rate));
   }
   if (locked_rate == "NO") {
-    // Four characters hold the caller's speed, so the fast ones lose their last digit.
-    if (baud_text == "1440") return 14400;
-    if (baud_text == "1920") return 19200;
-    if (baud_text == "3840") return 38400;
-    return static_cast<uint16_t>(ValueOf(baud_text));
+    for (const auto& [text, speed] : kCutSpeeds) {
+      if (baud_text == text) return speed;
+    }
+    return SpeedOfText(baud_text);
   }
   set = false;
   return 0;
@@ -68,7 +80,7 @@ void OpenCallerLine(Door& door) {
   }
   line.SetFormat(0, 1);
   bool set_speed = false;
-  const uint16_t speed = SpeedFromLockedRate(door.node.locked_rate, door.caller.baud_text, set_speed);
+  const uint32_t speed = SpeedFromLockedRate(door.node.locked_rate, door.caller.baud_text, set_speed);
   if (set_speed) line.SetSpeed(speed);
   line.ClearRxBuffer();
   line.ClearTxBuffer();

@@ -38,7 +38,7 @@ class StreamLine : public SerialPort {
 
   SerialOpenResult Open(uint16_t port_number) override;
   void Close() override;
-  void SetSpeed(uint16_t) override {}
+  void SetSpeed(uint32_t) override {}
   void SetFormat(int, int) override {}
   bool CarrierDetected() override;
   bool RxBufferEmpty() override;

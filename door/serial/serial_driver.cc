@@ -25,11 +25,12 @@ constexpr size_t kReadChunk = 256;
 constexpr int kReadsPerLook = 16;
 }  // namespace
 
-uint32_t DivisorFor(uint16_t bits_per_second) {
-  return kUartClock / std::max<uint16_t>(bits_per_second, 2);
+uint32_t DivisorFor(uint32_t bits_per_second) {
+  // Faster than the UART's clock is as fast as it goes.
+  return std::max<uint32_t>(kUartClock / std::max<uint32_t>(bits_per_second, 2), 1);
 }
 
-unsigned LineRateFor(uint16_t bits_per_second) { return kUartClock / DivisorFor(bits_per_second); }
+unsigned LineRateFor(uint32_t bits_per_second) { return kUartClock / DivisorFor(bits_per_second); }
 
 SerialDriver::SerialDriver(SerialDevice& device, Clock& clock, std::string device_override)
     : device_(device), clock_(clock), device_override_(std::move(device_override)) {}
@@ -58,7 +59,7 @@ void SerialDriver::Close() {
   device_.Close();
 }
 
-void SerialDriver::SetSpeed(uint16_t bits_per_second) {
+void SerialDriver::SetSpeed(uint32_t bits_per_second) {
   if (open_) device_.SetRate(LineRateFor(bits_per_second));
 }
 

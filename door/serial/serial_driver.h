@@ -15,8 +15,8 @@ namespace zandrel {
 
 // The UART's divisor for a speed in bits per second (speeds below 2 count as 2), and the rate
 // that divisor gives on the wire: 14400 stays 14400, 50000 becomes 57600.
-uint32_t DivisorFor(uint16_t bits_per_second);
-unsigned LineRateFor(uint16_t bits_per_second);
+uint32_t DivisorFor(uint32_t bits_per_second);
+unsigned LineRateFor(uint32_t bits_per_second);
 
 // The door's serial line over a device of the platform. There is no interrupt handler to move
 // bytes behind the door's back, so every operation first takes what has arrived into the
@@ -36,7 +36,7 @@ class SerialDriver : public SerialPort {
 
   SerialOpenResult Open(uint16_t port_number) override;
   void Close() override;
-  void SetSpeed(uint16_t bits_per_second) override;
+  void SetSpeed(uint32_t bits_per_second) override;
   void SetFormat(int parity_code, int stop_bits) override;
   bool CarrierDetected() override;
   bool RxBufferEmpty() override;

@@ -21,7 +21,7 @@ class SerialPort {
   virtual ~SerialPort() = default;
   virtual SerialOpenResult Open(uint16_t port_number) = 0;
   virtual void Close() = 0;
-  virtual void SetSpeed(uint16_t bits_per_second) = 0;
+  virtual void SetSpeed(uint32_t bits_per_second) = 0;
   // Parity code 0-4 (none, even, odd, space, mark), stop bits 1 or 2.
   virtual void SetFormat(int parity_code, int stop_bits) = 0;
   virtual bool CarrierDetected() = 0;

@@ -14,7 +14,6 @@ sys.path.insert(0, os.path.dirname(__file__))
 from door_session import DOOR, Node  # noqa: E402
 from telnet_host import Listener, configure_door32_node, door32_lines  # noqa: E402
 
-MENU_CAPTION = "───── Make Selection ─────"
 PLAYER_FILE = "Zandrel.dat"
 
 

@@ -12,10 +12,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from ansi_terminal import Program, Terminal  # noqa: E402
-from door_session import DOOR, Node  # noqa: E402
+from door_session import DOOR, MENU_CAPTION, Node  # noqa: E402
 from telnet_host import door32_lines  # noqa: E402
 
-MENU_CAPTION = "───── Make Selection ─────"
 SYSOP_ONLY = ("Alt-C", "Time Remaining", "ZANDREL ver 1.5", "Baud:")
 
 

@@ -10,10 +10,9 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from door_session import DOOR, Node  # noqa: E402
+from door_session import DOOR, MENU_CAPTION, Node  # noqa: E402
 from telnet_host import TelnetCall, configure_door32_node  # noqa: E402
 
-MENU_CAPTION = "───── Make Selection ─────"
 ALT_C = b"\x1bc"
 CARRIER_LOSS = "carrier dropped!!"
 # What only the sysop's console shows: the status rows.

@@ -21,7 +21,7 @@ class FakeSerialPort : public SerialPort {
     return SerialOpenResult::kOpened;
   }
   void Close() override { open_ = false; }
-  void SetSpeed(uint16_t bps) override { calls_.push_back("SetSpeed " + std::to_string(bps)); }
+  void SetSpeed(uint32_t bps) override { calls_.push_back("SetSpeed " + std::to_string(bps)); }
   void SetFormat(int parity, int stop) override {
     calls_.push_back("SetFormat " + std::to_string(parity) + " " + std::to_string(stop));
   }
