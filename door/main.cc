@@ -138,6 +138,17 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
   NoKeyboard no_keyboard;
   Keyboard& keyboard = sysop_keyboard ? static_cast<Keyboard&>(*sysop_keyboard) : no_keyboard;
   LocalConsole console(terminal);
+  // Runs on every way out, after the caller's line is put back.
+  struct TidyOnExit {
+    LocalConsole& console;
+    ~TidyOnExit() {
+      try {
+        console.LeaveTidy();
+      } catch (const FileError&) {
+        // The sysop's terminal is gone too: nothing to tidy.
+      }
+    }
+  } tidy_on_exit{console};
   SystemClock system_clock;
 
   std::optional<RawTerminal> raw_caller_terminal;

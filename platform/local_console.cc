@@ -24,6 +24,16 @@ void LocalConsole::DirectWrite(int foreground, int background, std::string_view 
   Emit(restore);
 }
 
+void LocalConsole::LeaveTidy() {
+  bool blank = true;
+  for (int row = 1; row <= ScreenModel::kRows && blank; ++row) {
+    for (int column = 1; column <= ScreenModel::kColumns && blank; ++column) {
+      blank = model_.At(row, column).character == ' ';
+    }
+  }
+  if (!blank) Emit("\x1b[0m\x1b[" + std::to_string(ScreenModel::kRows + 1) + ";1H");
+}
+
 void LocalConsole::DirectClear() {
   const std::string restore = model_.AttributeSequence();
   Emit("\x1b[0m\x1b[2J\x1b[H");

@@ -22,6 +22,12 @@ class LocalConsole {
   void DirectWrite(int foreground, int background, std::string_view cp437);
   void DirectClear();
 
+  // The sysop's terminal as a program should leave it: when the door's screen is still on it
+  // (a hang-up, a signal, an error ended the visit), the attributes reset and the cursor on
+  // the row below it, so that the shell's prompt does not land in the middle of the picture.
+  // A screen the door cleared at its orderly end is left alone.
+  void LeaveTidy();
+
  private:
   void Emit(std::string_view bytes);
 

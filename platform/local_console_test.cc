@@ -19,6 +19,19 @@ TEST(LocalConsoleTest, ClearingTheDisplayHomesTheCursorOnTheSysopsTerminal) {
             "\x1b[5;5Hab\x1b[0;37;40m\x1b[2J\x1b[Hcd\u2500\x1b[2J\x1b[H");
 }
 
+TEST(LocalConsoleTest, LeftTidyBelowAScreenStillShownAndAloneWhenCleared) {
+  CapturedOutput terminal;
+  LocalConsole console(terminal);
+  console.Write("\x1b[1;33;44m\x1b[10;10Hlane");
+  terminal.Clear();
+  console.LeaveTidy();
+  EXPECT_EQ(terminal.bytes(), "\x1b[0m\x1b[26;1H");
+  console.Write("\x1b[0;37;40m\x1b[2J");
+  terminal.Clear();
+  console.LeaveTidy();
+  EXPECT_EQ(terminal.bytes(), "");
+}
+
 TEST(LocalConsoleTest, DirectWritesMoveTheCursorButKeepTheConsolesColours) {
   CapturedOutput terminal;
   LocalConsole console(terminal);

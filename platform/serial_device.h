@@ -15,7 +15,7 @@ class SerialDevice {
   virtual ~SerialDevice() = default;
 
   // Opens the device and saves its settings; false when the path does not exist, is not a
-  // terminal or refuses to open.
+  // terminal or refuses to open, with errno saying which.
   virtual bool Open(const std::string& path) = 0;
   // Puts the settings found at Open back and closes; harmless when not open.
   virtual void Close() = 0;

@@ -32,7 +32,9 @@ bool TtyDevice::Open(const std::string& path) {
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   if (!isatty(fd) || !found_.Save(fd)) {
+    const int error = errno;
     close(fd);
+    errno = error;
     return false;
   }
   fd_ = fd;

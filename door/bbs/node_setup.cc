@@ -5,9 +5,11 @@
 #include "door/bbs/caller_line_choice.h"
 #include "door/bbs/drop_file.h"
 #include "door/session/door.h"
+#include "door/session/error_log.h"
 #include "door/session/startup_error.h"
 #include "nodecfg/text_lines.h"
 #include "platform/files.h"
+#include "platform/program_exit.h"
 
 namespace zandrel {
 
@@ -75,8 +77,13 @@ void OpenCallerLine(Door& door) {
   const std::string& port = door.node.com_port_text;
   if (!door.local() && port.size() == 4 && port.starts_with("COM") && port[3] >= '1' &&
       port[3] <= '4') {
-    // A port that does not open shows up as a lost carrier at the first output.
-    line.Open(static_cast<uint16_t>(port[3] - '0'));
+    if (line.Open(static_cast<uint16_t>(port[3] - '0')) == SerialOpenResult::kNoUart) {
+      // Not a caller who hung up: the sysop has a device to fix.
+      const SerialOpenFailure failure = line.LastOpenFailure();
+      const FileError error(failure.device, failure.error);
+      AppendErrorLogBlock(door, "      Serial port will not open!      ", error.what());
+      throw error;
+    }
   }
   line.SetFormat(0, 1);
   bool set_speed = false;

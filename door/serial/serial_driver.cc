@@ -1,6 +1,7 @@
 #include "door/serial/serial_driver.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <utility>
 
@@ -42,7 +43,11 @@ SerialOpenResult SerialDriver::Open(uint16_t port_number) {
   if (port_number < 1 || port_number > 4) return SerialOpenResult::kBadPortNumber;
   const std::string path =
       device_override_.empty() ? kPortDevices[port_number - 1] : device_override_;
-  if (!device_.Open(path)) return SerialOpenResult::kNoUart;
+  errno = 0;
+  if (!device_.Open(path)) {
+    open_failure_ = {path, errno != 0 ? errno : ENODEV};
+    return SerialOpenResult::kNoUart;
+  }
   open_ = true;
   call_lost_ = false;
   ClearTxBuffer();

@@ -47,6 +47,7 @@ class SerialDriver : public SerialPort {
   void ClearRxBuffer() override;
   void ClearTxBuffer() override;
   int PollFd() const override;
+  SerialOpenFailure LastOpenFailure() const override { return open_failure_; }
 
   // A wait for the line that gets nowhere for this long means the caller is gone.
   static constexpr int kStallLimitMilliseconds = LineWait::kStallLimitMilliseconds;
@@ -64,6 +65,7 @@ class SerialDriver : public SerialPort {
   bool open_ = false;
   bool call_lost_ = false;
   ReceiveRing rx_ring_;
+  SerialOpenFailure open_failure_;
 };
 
 }  // namespace zandrel

@@ -96,6 +96,8 @@ TEST_F(SerialDriverTest, DeviceOverrideTakesThePlaceOfTheConfiguredPort) {
 TEST_F(SerialDriverTest, OverrideThatIsNoTtyGivesNoUart) {
   SerialDriver port(device, clock, "/nonexistent/line");
   EXPECT_EQ(port.Open(1), SerialOpenResult::kNoUart);
+  EXPECT_EQ(port.LastOpenFailure().device, "/nonexistent/line");
+  EXPECT_NE(port.LastOpenFailure().error, 0);
   port.SendText("hello");
   EXPECT_FALSE(port.CarrierDetected());
   EXPECT_TRUE(device.wire().empty());

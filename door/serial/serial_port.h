@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zandrel {
@@ -11,6 +12,12 @@ enum class SerialOpenResult : int {
   kBadPortNumber = 1,
   kNoUart = 2,
   kAlreadyOpen = 3,
+};
+
+// Why the last Open found no device: the device tried and the system's error.
+struct SerialOpenFailure {
+  std::string device;
+  int error = 0;
 };
 
 // The door's serial line driver: one port at a time, a 128-byte receive ring, a 16-byte
@@ -40,6 +47,8 @@ class SerialPort {
   // A connection the host handed over already made (a socket, standard I/O): the caller is
   // there whatever the drop file says of the port or the session.
   virtual bool HandedOver() const { return false; }
+  // After Open answered kNoUart: which device would not open, and why.
+  virtual SerialOpenFailure LastOpenFailure() const { return {}; }
 };
 
 }  // namespace zandrel

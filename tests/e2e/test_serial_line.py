@@ -224,15 +224,22 @@ class SerialLineTest(unittest.TestCase):
         self.assertEqual(door.caller.raw, b"")
         self.assert_line_restored()
 
-    def test_device_that_is_no_line_ends_at_the_first_output(self):
+    def test_device_that_is_no_line_is_reported_not_taken_for_a_hang_up(self):
         self.node.write_dorinfo("JOHN", "SMITH", "2400 BAUD,N,8,1", "0", "60")
-        for device in ["/nonexistent/ttyS9", "/dev/null", self.node.dir]:
+        for device, error in [("/nonexistent/ttyS9", "No such file or directory"),
+                              ("/dev/null", "Inappropriate ioctl for device"),
+                              (self.node.dir, "Is a directory")]:
             with self.subTest(device=device):
                 if os.path.exists(self.node.path("zandrel.log")):
                     os.remove(self.node.path("zandrel.log"))
                 door = start_door(self.node, ["1", "--device", device])
-                self.assertEqual(door.wait_exit(), 0)
-                self.assert_one_carrier_block()
+                self.assertEqual(door.wait_exit(), 2)
+                self.assertIsNotNone(door.console.screen.find("Zandrel: %s: %s" % (device, error)))
+                with open(self.node.path("zandrel.log"), "rb") as f:
+                    log = f.read().decode("cp437")
+                self.assertIn("Serial port will not open!", log)
+                self.assertIn("%s: %s" % (device, error), log)
+                self.assertNotIn("carrier dropped", log)
                 self.assertIsNone(door.console.screen.find("Make Selection"))
                 self.assertIsNone(door.console.screen.find(ANSI_QUESTION))
 
