@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "door/session/door.h"
+#include "door/door.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -23,8 +23,7 @@ constexpr Side kSysop{"0;1;33;47m", 14};
 
 void ClearWindow(Door& door) {
   for (int row = kTopRow; row <= kBottomRow; ++row) {
-    SetColorAt(door, 15, 7, row, kLeftColumn);
-    SendText(door, std::string(52, ' '));
+    SendAt(door, 15, 7, row, kLeftColumn, std::string(52, ' '));
   }
 }
 
@@ -52,8 +51,7 @@ class Chat {
       if (at.column > kLeftColumn) {
         SendText(door_, std::string(kCsi) + side.colour + " " + std::string(kCsi) + "1D");
       } else {
-        SetColorAt(door_, 15, 7, at.row, kLeftColumn);
-        SendText(door_, " \b");
+        SendAt(door_, 15, 7, at.row, kLeftColumn, " \b");
       }
     }
   }
@@ -83,8 +81,7 @@ class Chat {
 
 void ChatWindow(Door& door) {
   const SavedCursor cursor = RememberCursor(door);
-  SetColorAt(door, 10, 7, 12, 45);
-  SendText(door, " Chat Window ");
+  SendAt(door, 10, 7, 12, 45, " Chat Window ");
   ClearWindow(door);
   SetColorAt(door, 0, 7, kTopRow, kLeftColumn);
   Chat chat(door);
@@ -105,8 +102,7 @@ void ChatWindow(Door& door) {
     if (!typed && door.session.ext_key != kAltX) door.os.waiter.Wait(60000);
   }
   ClearWindow(door);
-  SetColorAt(door, 15, 7, 12, 45);
-  SendText(door, std::string(13, '\xC4'));
+  SendAt(door, 15, 7, 12, 45, std::string(13, '\xC4'));
   RestoreCursor(door, cursor);
 }
 
