@@ -66,23 +66,23 @@ void CheckCarrier(Door& door) {
 }
 
 void BlankLine(Door& door, int row) {
-  SendAt(door, 0, 7, row, kTextColumn, std::string(kLineWidth, ' '));
+  SendAt(door, pc::kBlack, pc::kGrey, row, kTextColumn, std::string(kLineWidth, ' '));
 }
 
 void ShowPage(Door& door, const Page& page) {
   for (int i = 0; i < static_cast<int>(page.size()); ++i) {
-    SendAt(door, 0, 7, kFirstRow + i, kTextColumn, page[i]);
+    SendAt(door, pc::kBlack, pc::kGrey, kFirstRow + i, kTextColumn, page[i]);
   }
-  SendAt(door, 1, 7, 22, 45, " Press [Enter] ");
+  SendAt(door, pc::kBlue, pc::kGrey, 22, 45, " Press [Enter] ");
 }
 
 void ShowPracticePanel(Door& door) {
   for (int row = 13; row <= 16; ++row) BlankLine(door, row);
-  SendAt(door, 4, 7, 17, kTextColumn, kPracticeTitle);
-  SendAt(door, 15, 7, 18, kTextColumn, kPracticeCounter);
+  SendAt(door, pc::kRed, pc::kGrey, 17, kTextColumn, kPracticeTitle);
+  SendAt(door, pc::kWhite, pc::kGrey, 18, kTextColumn, kPracticeCounter);
   for (int row = 19; row <= 21; ++row) BlankLine(door, row);
   // The box's lower border, where the prompt stood.
-  SendAt(door, 0, 7, 22, 45, std::string(16, '\xC4'));
+  SendAt(door, pc::kBlack, pc::kGrey, 22, 45, std::string(16, '\xC4'));
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void WaitForEnter(Door& door) {
 
 void ShowInstructions(Door& door) {
   for (int row = 8; row <= 10; ++row) {
-    SendAt(door, 15, 7, row, 48, std::string(29, ' '));
+    SendAt(door, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
   }
   for (const Page& page : kPages) {
     ShowPage(door, page);

@@ -24,7 +24,7 @@ void RunInstructionsAndPractice(Door& door) {
   for (int throws_left = kPracticeThrows; throws_left > 0; --throws_left) {
     game.rack.Clear();
     game.left_gutter = game.right_gutter = false;
-    SendAt(door, 15, 7, 18, 51, std::to_string(throws_left));
+    SendAt(door, pc::kWhite, pc::kGrey, 18, 51, std::to_string(throws_left));
     ThrowBall(door);
     door.os.clock.Delay(kPauseAfterThrowMs);
     DrawFullRack(door);

@@ -49,25 +49,27 @@ ThrowChoice ChoiceOf(const Door& door, const std::string& key) {
 }
 
 // Puts the cursor back in the cell right of the ball, where it stands while a key is awaited.
-void CursorBesideBall(Door& door, int column) { SetColorAt(door, 0, 6, kBallRow, column + 1); }
+void CursorBesideBall(Door& door, int column) {
+  SetColorAt(door, pc::kBlack, pc::kBrown, kBallRow, column + 1);
+}
 
 void ToggleComments(Door& door, int column) {
   bool& comments_on = door.session.comments_on;
-  SendAt(door, 15, 7, 8, 49, "Comments are now ");
-  SendAt(door, 14, 7, 8, 66, comments_on ? "INACTIVE" : "ACTIVE");
+  SendAt(door, pc::kWhite, pc::kGrey, 8, 49, "Comments are now ");
+  SendAt(door, pc::kYellow, pc::kGrey, 8, 66, comments_on ? "INACTIVE" : "ACTIVE");
   comments_on = !comments_on;
   door.os.clock.Delay(kCommentsShownMs);
-  SendAt(door, 15, 7, 8, 49, std::string(25, ' '));
+  SendAt(door, pc::kWhite, pc::kGrey, 8, 49, std::string(25, ' '));
   CursorBesideBall(door, column);
 }
 
 // The quit question; true when the caller confirms, and the box is put back when not.
 bool ConfirmQuit(Door& door, int column) {
-  SendAt(door, 15, 7, 8, 49, kAreYouSure);
-  SendAt(door, 14, 7, 9, 49, "Current Score will be Used!");
+  SendAt(door, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
+  SendAt(door, pc::kYellow, pc::kGrey, 9, 49, "Current Score will be Used!");
   if (GetKeyOneOf(door, "YN\r") != "N") return true;
-  SendAt(door, 0, 7, 8, 49, std::string(26, ' '));
-  SendAt(door, 0, 7, 9, 49, std::string(27, ' '));
+  SendAt(door, pc::kBlack, pc::kGrey, 8, 49, std::string(26, ' '));
+  SendAt(door, pc::kBlack, pc::kGrey, 9, 49, std::string(27, ' '));
   CursorBesideBall(door, column);
   return false;
 }
@@ -80,11 +82,11 @@ void RedrawScreen(Door& door) {
   RedrawScoreSheet(door);
   // The lane screen fills the message box with the main menu.
   for (int row = 8; row <= 10; ++row) {
-    SendAt(door, 15, 7, row, 48, std::string(29, ' '));
+    SendAt(door, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
   }
   DrawPlayerPanel(door);
   EraseDownPins(door);
-  SendAt(door, 0, 6, kBallRow, kStartColumn, "O");
+  SendAt(door, pc::kBlack, pc::kBrown, kBallRow, kStartColumn, "O");
 }
 
 }  // namespace

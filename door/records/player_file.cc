@@ -71,7 +71,7 @@ Search SearchForCaller(Door& door, std::vector<PlayerRecord> records) {
   SendText(door, std::string(kCsi) + "2J");
   int row = 12;
   for (const std::string& line : lines) {
-    SendAt(door, 10, 0, row++, 20, line);
+    SendAt(door, pc::kLightGreen, pc::kBlack, row++, 20, line);
   }
   door.os.clock.Delay(4000);
   SendText(door, Rendition("0") + std::string(kCsi) + "2J");

@@ -21,7 +21,7 @@ bool InputWaiting(Door& door) {
 }
 
 [[noreturn]] void DisconnectForInactivity(Door& door) {
-  SendAt(door, 4, 7, 8, 46, "Disconnected due to Inactivity");
+  SendAt(door, pc::kRed, pc::kGrey, 8, 46, "Disconnected due to Inactivity");
   door.os.clock.Delay(3000);
   SendText(door, kClearToGreyOnBlack);
   EndProgram(0);

@@ -34,7 +34,7 @@ void DrawPlayerPanel(Door& door) {
   };
   int row = kNameRow;
   for (const std::string& value : values) {
-    SendAt(door, 0, 7, row, row == kNameRow ? kNameColumn : kValueColumn, value);
+    SendAt(door, pc::kBlack, pc::kGrey, row, row == kNameRow ? kNameColumn : kValueColumn, value);
     if (row == kMinutesRow) SendText(door, Rendition("1;33;47") + " min ");
     ++row;
   }

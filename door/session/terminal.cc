@@ -49,7 +49,7 @@ SavedCursor RememberCursor(Door& door) {
 }
 
 void RestoreCursor(Door& door, SavedCursor saved) {
-  SetColorAt(door, 0, 6, saved.row, saved.column);
+  SetColorAt(door, pc::kBlack, pc::kBrown, saved.row, saved.column);
 }
 
 }  // namespace zandrel

@@ -21,9 +21,9 @@ const std::string kMakeSelection = "\xC4\xC4\xC4\xC4\xC4 Make Selection \xC4\xC4
 
 // True when the caller confirms.
 bool ConfirmQuit(Door& door) {
-  SendAt(door, 15, 7, 8, 49, kAreYouSure);
+  SendAt(door, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
   if (GetKeyOneOf(door, "YN\r") == "N") {
-    SendAt(door, 0, 7, 8, 49, kMakeSelection);
+    SendAt(door, pc::kBlack, pc::kGrey, 8, 49, kMakeSelection);
     return false;
   }
   return true;

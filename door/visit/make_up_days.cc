@@ -22,7 +22,7 @@ void LeaveCalendarForGames(Door& door) {
   ClearLaneMarks(door);
   DrawFullRack(door);
   SendArt(door, ScoreSheetStripArt());
-  SendAt(door, 15, 7, 12, 32, std::string(39, '\xC4'));
+  SendAt(door, pc::kWhite, pc::kGrey, 12, 32, std::string(39, '\xC4'));
   BlankMessageBox(door);
   door.session.strike_count = 0;
   door.session.spare_count = 0;

@@ -24,7 +24,7 @@ constexpr std::string_view kPlayedTodayNotice[] = {
 void TellPlayedToday(Door& door) {
   int row = 8;
   for (std::string_view line : kPlayedTodayNotice) {
-    SendAt(door, 15, 7, row++, 48, line);
+    SendAt(door, pc::kWhite, pc::kGrey, row++, 48, line);
   }
   door.os.clock.Delay(kNoticeMs);
 }
