@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "door/bbs/caller_line_choice.h"
+#include "door/door.h"
 #include "door/line/flush_points.h"
+#include "door/line/serial_driver.h"
 #include "door/line/stream_line.h"
-#include "door/serial/serial_driver.h"
-#include "door/session/door.h"
-#include "door/session/startup.h"
+#include "door/visit/startup.h"
 #include "platform/clock.h"
 #include "platform/fd_stream.h"
 #include "platform/input_waiter.h"

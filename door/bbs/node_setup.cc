@@ -4,7 +4,7 @@
 
 #include "door/bbs/caller_line_choice.h"
 #include "door/bbs/drop_file.h"
-#include "door/session/door.h"
+#include "door/door.h"
 #include "door/session/error_log.h"
 #include "door/session/startup_error.h"
 #include "nodecfg/text_lines.h"
@@ -87,7 +87,8 @@ void OpenCallerLine(Door& door) {
   }
   line.SetFormat(0, 1);
   bool set_speed = false;
-  const uint32_t speed = SpeedFromLockedRate(door.node.locked_rate, door.caller.baud_text, set_speed);
+  const uint32_t speed =
+      SpeedFromLockedRate(door.node.locked_rate, door.caller.baud_text, set_speed);
   if (set_speed) line.SetSpeed(speed);
   line.ClearRxBuffer();
   line.ClearTxBuffer();

@@ -7,8 +7,8 @@
 
 #include "door/line/telnet_codec.h"
 #include "door/line/utf8_input.h"
-#include "door/serial/receive_ring.h"
-#include "door/serial/serial_port.h"
+#include "door/line/receive_ring.h"
+#include "door/line/serial_port.h"
 #include "platform/caller_stream.h"
 #include "platform/clock.h"
 
