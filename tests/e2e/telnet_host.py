@@ -165,8 +165,8 @@ def configure_door32_node(node, games="3"):
 
 
 class TelnetCall:
-    """One caller through the host: inetutils-telnet connects, the host negotiates and starts
-    the door on the socket. With `console` the door's standard output is a pseudo-terminal of
+    """One caller through the host: inetutils-telnet connects, the host negotiates, writes
+    DOOR32.SYS and starts the door on the socket. With `console` the door's standard output is a pseudo-terminal of
     its own (a sysop watching, `sysop`); without, it is a pipe whose bytes are kept in
     `stdout` (nothing should arrive there). Every wait reads both sides, so that neither the
     door's console nor the caller's terminal fills up and holds the door."""
@@ -178,8 +178,15 @@ class TelnetCall:
         self.caller = TelnetCaller(listener.port, caller_encoding)
         conn = listener.accept()
         self.socket_fd = conn.fileno()
-        node.write("door32.sys", drop_lines or door32_lines(self.socket_fd))
-        argv = [door, "1"] + list(args)
+        # Started as the sysop guide sets up a Synchronet socket door:
+        # `Zandrel %# --socket %H --dropfile %f`, the drop file in the BBS's node folder.
+        drop_dir = os.path.join(node.dir, "bbs-node1")
+        os.makedirs(drop_dir, exist_ok=True)
+        drop = os.path.join(drop_dir, "DOOR32.SYS")
+        with open(drop, "wb") as f:
+            f.write(b"".join(line.encode("cp437") + b"\r\n"
+                             for line in drop_lines or door32_lines(self.socket_fd)))
+        argv = [door, "1", "--socket", str(self.socket_fd), "--dropfile", drop] + list(args)
         self.door = self.process = None
         self.stdout = b""
         if console:

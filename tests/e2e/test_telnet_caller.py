@@ -11,7 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from door_session import DOOR, MENU_CAPTION, Node  # noqa: E402
-from telnet_host import TelnetCall, configure_door32_node  # noqa: E402
+from telnet_host import TelnetCall  # noqa: E402
 
 ALT_C = b"\x1bc"
 CARRIER_LOSS = "carrier dropped!!"
@@ -29,8 +29,8 @@ def read_log(node):
 
 class TelnetCallerTest(unittest.TestCase):
     def setUp(self):
+        # Configured for dorinfo1.def: the DOOR32.SYS named on the command line is read as such.
         self.node = Node()
-        configure_door32_node(self.node)
         self.call = TelnetCall(DOOR, self.node)
         self.caller = self.call.caller.screen
         self.call.wait_for_caller_text(MENU_CAPTION)
@@ -115,7 +115,6 @@ class TelnetCallerWithoutConsoleTest(unittest.TestCase):
 
     def setUp(self):
         self.node = Node()
-        configure_door32_node(self.node)
         self.call = TelnetCall(DOOR, self.node, console=False)
 
     def tearDown(self):
