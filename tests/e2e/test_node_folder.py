@@ -53,6 +53,7 @@ class LockHolder:
     def stop(self):
         self.process.kill()
         self.process.wait()
+        self.process.stdout.close()
 
 
 class NodeFolderTest(unittest.TestCase):
@@ -259,7 +260,8 @@ class NodeFolderTest(unittest.TestCase):
             self.wait_for_caller_text(call, MENU_CAPTION)
             call.types(b"h")
             self.assertEqual(call.door.wait_exit(timeout=20.0), 2)
-            said = call.door.console.screen.dump()
+            # The sysop's screen, with the line that ran past column 80 joined again.
+            said = call.door.console.screen.dump().replace("\n", "")
         else:
             done = subprocess.run([DOOR], cwd=node.dir, stdin=subprocess.DEVNULL,
                                   capture_output=True, timeout=20, env=dict(os.environ, **TODAY))
