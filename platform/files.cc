@@ -128,8 +128,8 @@ void CheckReplaceable(const fs::path& linked_path) {
   const int fd =
       open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
-    const std::string problem = std::string("no file can be written beside it: ") +
-                                std::strerror(errno);
+    const std::string problem =
+        std::string("no file can be written beside it: ") + std::strerror(errno);
     throw FileError(path.string(), problem.c_str());
   }
   close(fd);

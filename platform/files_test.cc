@@ -113,15 +113,16 @@ pid_t EndedProcess() {
 TEST_F(FilesTest, OnlyTheTemporaryFilesOfEndedWritersAreRemoved) {
   const std::string ended = std::to_string(EndedProcess());
   const std::string living = std::to_string(getppid());
-  for (const std::string& name : std::vector<std::string>{"Zandrel.dat", "Zandrel.dat.new." + ended,
-                                  "Zandrel.dat.new." + living, "Zandrel.dat.new.12x",
-                                  "rulkwin.dat.new." + ended}) {
+  for (const std::string& name : std::vector<std::string>{
+           "Zandrel.dat", "Zandrel.dat.new." + ended, "Zandrel.dat.new." + living,
+           "Zandrel.dat.new.12x", "rulkwin.dat.new." + ended}) {
     std::ofstream(dir_ / name) << "x";
   }
   RemoveLeftoverTemporaries(dir_ / "Zandrel.dat");
   EXPECT_FALSE(fs::exists(dir_ / ("Zandrel.dat.new." + ended)));
-  for (const std::string& kept : std::vector<std::string>{"Zandrel.dat", "Zandrel.dat.new." + living,
-                                  "Zandrel.dat.new.12x", "rulkwin.dat.new." + ended}) {
+  for (const std::string& kept :
+       std::vector<std::string>{"Zandrel.dat", "Zandrel.dat.new." + living, "Zandrel.dat.new.12x",
+                                "rulkwin.dat.new." + ended}) {
     EXPECT_TRUE(fs::exists(dir_ / kept)) << kept;
   }
 }

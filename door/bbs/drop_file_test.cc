@@ -54,7 +54,7 @@ TEST(DropFileTest, ControlBytesInANameBecomeAVisibleStandIn) {
       {"dorinfo1.def", "1",
        Lines(WithLines({{5, "2400 BAUD,N,8,1"}, {7, "EVIL\x1b[2J"}, {8, "\x1b]0;OWNED\x07X"}})),
        {"EVIL?[2J", "?]0;OWNED?X", "", "", ""}},
-      {"Callinfo.bbs", "4", Lines(WithLines({{1, "A\x7f\x01" "B C\x1b[31mD"}})),
+      {"Callinfo.bbs", "4", Lines(WithLines({{1, "A\x7f\001B C\x1b[31mD"}})),
        {"A??B", "C?[31mD", "", "", ""}},
       {"door.sys", "6", Lines(WithLines({{10, "JO\x1bHN S\x9bMITH"}})),
        {"JO?HN", "S\x9bMITH", "", "", ""}},

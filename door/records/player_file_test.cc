@@ -394,7 +394,8 @@ TEST_F(PlayerFileTest, TemporaryFilesOfKilledWritersAreRemovedUnderTheLock) {
   fake_.WriteFile("rulkwin.dat.new." + std::to_string(child), "half");
   LookUpPlayer(door());
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / leftover));
-  EXPECT_FALSE(std::filesystem::exists(fake_.directory / ("rulkwin.dat.new." + std::to_string(child))));
+  EXPECT_FALSE(
+      std::filesystem::exists(fake_.directory / ("rulkwin.dat.new." + std::to_string(child))));
 }
 
 TEST_F(PlayerFileTest, AFolderPlayerFileIsNamedForWhatItIs) {
