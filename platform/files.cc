@@ -62,6 +62,18 @@ fs::path TemporaryBeside(const fs::path& target) {
 
 bool ProcessEnded(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
+// The rename lives in the directory's own blocks: until they reach the disk, a power cut can
+// bring back the old name or none.
+void SyncDirectoryOf(const fs::path& path) {
+  const fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  const int fd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FileError(path.string(), errno);
+  const int synced = fsync(fd);
+  const int error = errno;
+  close(fd);
+  if (synced != 0) throw FileError(path.string(), error);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
@@ -119,6 +131,7 @@ void ReplaceFile(const fs::path& linked_path, std::string_view bytes) {
     unlink(temporary.c_str());
     throw FileError(path.string(), error);
   }
+  SyncDirectoryOf(path);
 }
 
 void CheckReplaceable(const fs::path& linked_path) {

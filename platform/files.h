@@ -24,9 +24,10 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path);
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces the file with `bytes` so that a reader, or a crash at any moment, sees either the
-// old file whole or the new one: write a temporary file beside it, sync, rename. A link is
-// followed, and the file it leads to is replaced in its own folder, so the link stays. Throws
-// FileError on failure, leaving the old file as it was.
+// old file whole or the new one: write a temporary file beside it, sync, rename, sync the
+// directory. A link is followed, and the file it leads to is replaced in its own folder, so
+// the link stays. Throws FileError on failure, leaving the old file as it was; only when the
+// directory itself cannot be synced is the new file already in place.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Makes and removes the temporary file that ReplaceFile would write; FileError when the

@@ -13,10 +13,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from ansi_terminal import Program, Terminal  # noqa: E402
-from door_session import DOOR, Node, RemoteCall, open_caller_line  # noqa: E402
-from test_standings import record  # noqa: E402
+from door_session import (DOOR, MENU_CAPTION, Node, RemoteCall, ansi_file_screen,  # noqa: E402
+                          open_caller_line, player_record, read_players)
 
-MENU_CAPTION = "───── Make Selection ─────"
 TODAY = {"FAKETIME": "1996-03-07 21:05:00"}
 NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 GOOD_PLAYERS = [("ANN OTHER", "03-06-1996", "900", "200", "180", "XOXXOX", "5"),
@@ -24,7 +23,7 @@ GOOD_PLAYERS = [("ANN OTHER", "03-06-1996", "900", "200", "180", "XOXXOX", "5"),
 
 
 def players_file(*players):
-    return b"".join(record(*p) for p in players)
+    return b"".join(player_record(*p) for p in players)
 
 
 def read(path):
@@ -33,8 +32,7 @@ def read(path):
 
 
 def names_on_disk(path):
-    data = read(path)
-    return [data[at + 1:at + 1 + data[at]] for at in range(0, len(data), 87)]
+    return [player["name"] for player in read_players(path)]
 
 
 class LockHolder:
@@ -149,8 +147,8 @@ class NodeFolderTest(unittest.TestCase):
             f.write(players_file(*players))
         self.bowl_and_quit(self.call(node, env=TODAY))
         self.assertEqual(names_on_disk(node.path("Zandrel.dat")),
-                         [b"ANN OTHER", b"BAD DATE", b"CAT", b"JOHN SMITH"])
-        self.assertIn(record(*bad), read(node.path("Zandrel.dat")))
+                         ["ANN OTHER", "BAD DATE", "CAT", "JOHN SMITH"])
+        self.assertIn(player_record(*bad), read(node.path("Zandrel.dat")))
         self.assertEqual(read(node.path("rulkwin.dat")), b"The Champion\r\n5,000\r\n")
 
     # Escape sequences in the drop file's name.
@@ -165,16 +163,14 @@ class NodeFolderTest(unittest.TestCase):
             self.assertNotIn(b"EVIL\x1b", side.raw)
             self.assertNotIn(b"\x1b]", side.raw)
         self.assertEqual(call.door.console.screen.title, "")
-        self.assertEqual(names_on_disk(node.path("Zandrel.dat")), [shown.encode()])
+        self.assertEqual(names_on_disk(node.path("Zandrel.dat")), [shown])
         for bulletin in ("HiRulk.ans", "HiRulk.asc"):
             data = read(node.path(bulletin))
             self.assertIn(shown.encode(), data, bulletin)
             self.assertNotIn(b"\x1b]", data, bulletin)
             self.assertNotIn(b"\x07", data, bulletin)
             self.assertNotIn(b"EVIL\x1b", data, bulletin)
-        screen = Terminal("cp437")
-        screen.feed(read(node.path("HiRulk.ans")))
-        self.assertIsNotNone(screen.screen.find(shown))
+        self.assertIsNotNone(ansi_file_screen(node.path("HiRulk.ans")).find(shown))
 
     # A door killed while writing.
 
@@ -207,7 +203,7 @@ class NodeFolderTest(unittest.TestCase):
             os.chown(node.path(name), 65534, 65534)
         path, master, slave = open_caller_line()
         os.chmod(path, 0o666)
-        door = Program(NOBODY + [DOOR, "1", "--device", path], node.dir, TODAY)
+        door = Program(NOBODY + [DOOR, "1", "--device", path], node.dir)
         caller = Terminal("cp437")
         door.add_line(master, caller)
         try:
@@ -297,7 +293,7 @@ class NodeFolderTest(unittest.TestCase):
         self.bowl_and_quit(self.call(first, env=TODAY))
         self.bowl_and_quit(self.call(second, env=TODAY))
         self.assertEqual(sorted(names_on_disk(shared.path("Zandrel.dat"))),
-                         [b"ANN OTHER", b"CAT", b"DORA DEE", b"JOHN SMITH"])
+                         ["ANN OTHER", "CAT", "DORA DEE", "JOHN SMITH"])
         for node in (first, second):
             self.assertTrue(os.path.islink(node.path("Zandrel.dat")))
             self.assertFalse(os.path.exists(node.path("Zandrel.lck")))
