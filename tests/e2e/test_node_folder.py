@@ -195,20 +195,29 @@ class NodeFolderTest(unittest.TestCase):
 
     def test_a_folder_the_door_cannot_write_ends_it_before_the_caller_sees_anything(self):
         node = self.node()
-        os.chmod(node.dir, 0o755)
         with open(node.path("Zandrel.dat"), "wb") as f:
             f.write(players_file(*GOOD_PLAYERS))
+        # The files are the door's to write, the folder is not.
         for name in ("Zandrel.dat", "Zandrel.lck", "zandrel.log"):
             open(node.path(name), "ab").close()
-            os.chown(node.path(name), 65534, 65534)
         path, master, slave = open_caller_line()
-        os.chmod(path, 0o666)
-        door = Program(NOBODY + [DOOR, "1", "--device", path], node.dir)
+        if os.geteuid() == 0:
+            # Root writes anywhere: the door runs as nobody in a folder only root may change.
+            os.chmod(node.dir, 0o755)
+            for name in ("Zandrel.dat", "Zandrel.lck", "zandrel.log"):
+                os.chown(node.path(name), 65534, 65534)
+            os.chmod(path, 0o666)
+            as_user = NOBODY
+        else:
+            os.chmod(node.dir, 0o555)
+            as_user = []
+        door = Program(as_user + [DOOR, "1", "--device", path], node.dir)
         caller = Terminal("cp437")
         door.add_line(master, caller)
         try:
             self.assertEqual(door.wait_exit(timeout=20.0), 2)
         finally:
+            os.chmod(node.dir, 0o755)
             os.close(master)
             os.close(slave)
         self.assertEqual(caller.raw, b"")
@@ -222,7 +231,6 @@ class NodeFolderTest(unittest.TestCase):
 
     def test_a_write_that_fails_later_tells_the_caller(self):
         node = self.node()
-        node.write_config("1")
         config = read(node.path("zandrel1.cfg")).replace(b"HiRulk.ans", b"gone/HiRulk.ans")
         with open(node.path("zandrel1.cfg"), "wb") as f:
             f.write(config)
@@ -241,7 +249,6 @@ class NodeFolderTest(unittest.TestCase):
 
     def fifo_refused(self, name, problem="is not a regular file", through_menu=False):
         node = self.node()
-        node.write_config("1")
         if name != "Zandrel.dat":
             with open(node.path("Zandrel.dat"), "wb") as f:
                 f.write(players_file(*GOOD_PLAYERS))
