@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "door/door.h"
 #include "door/records/standings_files.h"
 #include "door/records/winners.h"
-#include "door/session/door.h"
 
 namespace zandrel {
 

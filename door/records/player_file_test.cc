@@ -23,10 +23,9 @@ class PlayerFileTest : public ::testing::Test {
   PlayerFileTest() { fake_.OpenLine(); }
   Door& door() { return fake_.door(); }
   // One game of the visit, as the game loop counts and records it.
-  void PlayGame(const std::string& score) {
+  void PlayGame(int score) {
     ++door().records.games_this_month;
-    door().game.score_text = score;
-    RecordGame(door());
+    RecordGame(door(), score);
   }
   FakeDoor fake_;
 };
@@ -44,7 +43,7 @@ TEST_F(PlayerFileTest, TheFirstCallerEverMakesTheFile) {
   EXPECT_EQ(door().records.average_text, "000");
   EXPECT_EQ(door().records.games_this_month, 0);
 
-  PlayGame("123");
+  PlayGame(123);
   const std::vector<PlayerRecord> after = PlayersOnDisk(fake_);
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].Get(F::kTotalPins), "123");
@@ -95,7 +94,7 @@ TEST_F(PlayerFileTest, ACallerNotInTheFileStartsOnZeros) {
   EXPECT_EQ(door().records.games_this_month, 0);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 3u) << "the look-up adds nobody";
 
-  PlayGame("200");
+  PlayGame(200);
   const std::vector<PlayerRecord> after = PlayersOnDisk(fake_);
   ASSERT_EQ(after.size(), 4u);
   EXPECT_EQ(after[3].Get(F::kName), "JOHN SMITH");
@@ -104,7 +103,7 @@ TEST_F(PlayerFileTest, ACallerNotInTheFileStartsOnZeros) {
 TEST_F(PlayerFileTest, TheFileIsFoundWithoutRegardToCaseAndKeepsItsName) {
   fake_.WriteFile("ZANDREL.DAT", SerializePlayerRecords(NumberedPlayers(2)));
   LookUpPlayer(door());
-  PlayGame("150");
+  PlayGame(150);
   EXPECT_EQ(ParsePlayerRecords(fake_.ReadFile("ZANDREL.DAT")).value().size(), 3u);
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / "Zandrel.dat"));
 }
@@ -117,7 +116,7 @@ TEST_F(PlayerFileTest, RecordingRewritesOnlyTheCallersRecord) {
   LookUpPlayer(door());
   EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), fixture) << "the look-up only reads";
   ASSERT_EQ(door().records.games_this_month, 3);
-  PlayGame("110");
+  PlayGame(110);
 
   const std::string after = fake_.ReadFile("Zandrel.dat");
   ASSERT_EQ(after.size(), fixture.size());
@@ -135,7 +134,7 @@ TEST_F(PlayerFileTest, ANewCallerIsAddedBehindTheFixturesRecordsUntouched) {
   const std::string fixture = ReadHexFixture("three_players.hex");
   fake_.WriteFile("Zandrel.dat", fixture);
   LookUpPlayer(door());
-  PlayGame("200");
+  PlayGame(200);
   const std::string after = fake_.ReadFile("Zandrel.dat");
   ASSERT_EQ(after.size(), fixture.size() + 87);
   EXPECT_EQ(after.substr(0, fixture.size()), fixture);
@@ -149,7 +148,7 @@ TEST_F(PlayerFileTest, MakeUpGamesTakeTheChosenDay) {
   // The make-up days hand back the flags with day 2 marked.
   door().records.days_text = "XXXOXXX" + std::string(24, 'O');
   door().records.make_up_mode = true;
-  PlayGame("100");
+  PlayGame(100);
   EXPECT_EQ(PlayersOnDisk(fake_)[0].Get(F::kDayFlags), "XXXOXXX" + std::string(24, 'O'));
 }
 
@@ -192,7 +191,7 @@ TEST_F(PlayerFileTest, AFullFileLetsItsPlayersIn) {
   PutPlayersOnDisk(fake_, full);
   LookUpPlayer(door());
   EXPECT_TRUE(door().records.known_player);
-  PlayGame("100");
+  PlayGame(100);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 99u);
 }
 
@@ -237,8 +236,7 @@ TEST_F(PlayerFileTest, ARecordWithAnUnreadableDateLosesNoMonth) {
     EXPECT_FALSE(std::filesystem::exists(fake.directory / "rulkwin.dat")) << "no winner";
 
     ++fake.door().records.games_this_month;
-    fake.door().game.score_text = "100";
-    RecordGame(fake.door());
+    RecordGame(fake.door(), 100);
     const std::vector<PlayerRecord> after = PlayersOnDisk(fake);
     ASSERT_EQ(after.size(), 4u);
     EXPECT_EQ(after[1].bytes(), players[1].bytes()) << "the record is kept as it was";
@@ -268,7 +266,7 @@ TEST_F(PlayerFileTest, TheFirstCallerOfAMonthClosesTheOldOne) {
   EXPECT_EQ(r.high_game_text, "000");
   EXPECT_EQ(r.average_text, "000");
 
-  PlayGame("140");
+  PlayGame(140);
   const std::vector<PlayerRecord> after = PlayersOnDisk(fake_);
   ASSERT_EQ(after.size(), 1u) << "the caller's fresh record takes the game";
   EXPECT_EQ(after[0].Get(F::kTotalPins), "140");
@@ -300,14 +298,15 @@ TEST_F(PlayerFileTest, AnUnusableFileEndsTheDoorAndIsLeftAlone) {
   };
   using Operation = void (*)(Door&);
   const std::pair<const char*, Operation> operations[] = {
-      {"look-up", LookUpPlayer}, {"record", RecordGame}, {"reload", ReloadPlayer}};
+      {"look-up", LookUpPlayer},
+      {"record", [](Door& door) { RecordGame(door, 100); }},
+      {"reload", ReloadPlayer}};
   for (const auto& c : cases) {
     for (const auto& [name, operation] : operations) {
       SCOPED_TRACE(std::string(c.what) + ", " + name);
       if (c.content.empty() && std::string(name) != "look-up") continue;
       FakeDoor fake;
       fake.WriteFile("Zandrel.dat", c.content);
-      fake.door().game.score_text = "100";
       fake.door().records.games_this_month = 1;
       try {
         operation(fake.door());
@@ -334,7 +333,8 @@ TEST_F(PlayerFileTest, AHeldLockEndsTheWaitAtTheBound) {
   door().os.standings_lock_wait_ms = 2000;
   fake_.clock.ClearDelays();
   using Operation = void (*)(Door&);
-  for (Operation operation : {Operation{LookUpPlayer}, Operation{RecordGame}}) {
+  for (Operation operation :
+       {Operation{LookUpPlayer}, Operation{[](Door& door) { RecordGame(door, 100); }}}) {
     try {
       operation(door());
       ADD_FAILURE() << "the lock was taken";
@@ -372,7 +372,7 @@ TEST_F(PlayerFileTest, ALinkedPlayerFileIsSharedWithItsLock) {
   std::filesystem::rename(fake_.directory / "Zandrel.dat", shared / "Zandrel.dat");
   std::filesystem::create_symlink("shared/Zandrel.dat", fake_.directory / "Zandrel.dat");
 
-  PlayGame("100");
+  PlayGame(100);
   EXPECT_TRUE(std::filesystem::is_symlink(fake_.directory / "Zandrel.dat"));
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 3u);
   EXPECT_TRUE(std::filesystem::exists(shared / "Zandrel.lck"));
@@ -381,7 +381,7 @@ TEST_F(PlayerFileTest, ALinkedPlayerFileIsSharedWithItsLock) {
   FileLock other_node(shared / "Zandrel.lck");
   ASSERT_TRUE(other_node.Take(fake_.clock, 0, [] {}));
   door().os.standings_lock_wait_ms = 0;
-  EXPECT_THROW(PlayGame("100"), FileError);
+  EXPECT_THROW(PlayGame(100), FileError);
 }
 
 // A door killed mid-write left its temporary file; the next door to take the lock removes it.
@@ -411,15 +411,14 @@ TEST_F(PlayerFileTest, AFolderPlayerFileIsNamedForWhatItIs) {
 TEST_F(PlayerFileTest, AGameAfterTheFileVanishedIsAnError) {
   LookUpPlayer(door());
   std::filesystem::remove(fake_.directory / "Zandrel.dat");
-  door().game.score_text = "100";
-  EXPECT_THROW(RecordGame(door()), FileError);
+  EXPECT_THROW(RecordGame(door(), 100), FileError);
 }
 
 // An empty file is an error for the look-up only: it cannot find the caller in it. Later
 // readers take it as no record at all.
 TEST_F(PlayerFileTest, RecordingIntoAnEmptyFileAddsTheCaller) {
   fake_.WriteFile("Zandrel.dat", "");
-  PlayGame("100");
+  PlayGame(100);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 1u);
 }
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <string>
 
-#include "door/session/door.h"
+#include "door/door.h"
 #include "door/session/error_log.h"
 #include "platform/program_exit.h"
 
