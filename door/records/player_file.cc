@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 enum class Search { kFound, kNotFound, kFileFull, kMonthClosed };
 
-
 void ForgetCaller(RecordsState& r) {
   r.known_player = false;
   r.played_today = false;
