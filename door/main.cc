@@ -32,7 +32,11 @@ constexpr char kUsage[] =
     "\n"
     "  --device PATH  use the serial device PATH for the configured COM port\n"
     "                 (a USB adapter, or a pseudo-terminal) instead of /dev/ttyS0-3\n"
-    "  --help         show this text\n";
+    "  --help         show this text\n"
+    "\n"
+    "Environment:\n"
+    "  ZANDREL_LOCK_WAIT  seconds to wait for another node's lock on the standings\n"
+    "                     before giving up (0-3600, default 30)\n";
 
 // How long to wait for another node to finish with the standings: ZANDREL_LOCK_WAIT seconds
 // when set (a test shortens it), else 30 s, ample when a record takes milliseconds.
