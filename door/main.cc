@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -51,8 +52,24 @@ constexpr char kUsage[] =
     "  --utf8           the caller's terminal shows UTF-8 instead of code page 437\n"
     "  --help           show this text\n"
     "\n"
+    "Environment:\n"
+    "  ZANDREL_LOCK_WAIT  seconds to wait for another node's lock on the standings\n"
+    "                     before giving up (0-3600, default 30)\n"
+    "\n"
     "Exit codes: 0 the visit ended (also when the caller hung up), 2 bad command line,\n"
     "drop file or descriptor, or a file that cannot be read or written, 3 internal error.\n";
+
+// How long to wait for another node to finish with the standings: ZANDREL_LOCK_WAIT seconds
+// when set (a test shortens it), else 30 s, ample when a record takes milliseconds.
+int StandingsLockWaitMs() {
+  constexpr int kDefaultSeconds = 30, kLongestSeconds = 3600;
+  const char* text = std::getenv("ZANDREL_LOCK_WAIT");
+  if (text == nullptr || *text == '\0') return kDefaultSeconds * 1000;
+  char* end = nullptr;
+  const long seconds = std::strtol(text, &end, 10);
+  if (*end != '\0' || seconds < 0 || seconds > kLongestSeconds) return kDefaultSeconds * 1000;
+  return static_cast<int>(seconds) * 1000;
+}
 
 struct CommandLine {
   std::string node_text;
@@ -181,7 +198,8 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
   TerminalBellSpeaker speaker(terminal, clock);
   SeededRandom random;
 
-  Door door(DoorServices{console, keyboard, clock, speaker, random, line, waiter, "."});
+  Door door(DoorServices{console, keyboard, clock, speaker, random, line, waiter, ".",
+                         StandingsLockWaitMs()});
   door.session.drop_file_argument = command.line.drop_file_path;
   try {
     RunDoor(door, command.node_text);
