@@ -15,8 +15,10 @@ Measured, not estimated:
 - the door's processor time per game and its peak memory (maximum resident set), from
   /usr/bin/time wrapped round each door;
 - RecordGame's wait for the standings lock: strace, filtering with seccomp so that only
-  flock calls stop the door, times each flock(LOCK_EX); the last one of a visit is
-  RecordGame's (the look-up of the caller comes first).
+  flock calls stop the door, stamps each try for the lock (flock LOCK_EX|LOCK_NB, repeated
+  every 10 ms while another node holds it); a wait runs from the first try of a taking to
+  the end of the try that succeeds, and the last taking of a visit is RecordGame's (the
+  look-up of the caller comes first).
 """
 
 import os
@@ -50,7 +52,20 @@ MENU, BALL, ENTER, MAKE_UP, HIGH_SCORES = (
     shown(b"Make Selection"), re.compile(re.escape(BALL_OFFERED)), shown(b"Press [Enter]"),
     shown(b'"Q"uit.'), shown(b"See High Scores"))
 BALLS = 20
-FLOCK = re.compile(r"^(\d+) +flock\(\d+, LOCK_EX\) += 0 <(\d+\.\d+)>", re.M)
+FLOCK = re.compile(r"^\d+ +(\d+\.\d+) flock\(\d+, LOCK_EX\|LOCK_NB\) += (-?\d+).*<(\d+\.\d+)>$",
+                   re.M)
+
+
+def lock_waits(trace_text):
+    """The wait of each taking of the lock, in seconds, in the order of the visit."""
+    waits, first_try = [], None
+    for stamp, result, took in FLOCK.findall(trace_text):
+        started = float(stamp)
+        first_try = started if first_try is None else first_try
+        if result == "0":
+            waits.append(started + float(took) - first_try)
+            first_try = None
+    return waits
 
 
 class Caller:
@@ -121,7 +136,7 @@ def run(count):
                 f.write(b"".join(line.encode() + b"\r\n" for line in lines))
             trace = os.path.join(work, "flock%02d" % number)
             usage = os.path.join(work, "usage%02d" % number)
-            argv = ["strace", "-f", "-qq", "--seccomp-bpf", "-T", "-e", "trace=flock",
+            argv = ["strace", "-f", "-qq", "--seccomp-bpf", "-ttt", "-T", "-e", "trace=flock",
                     "-o", trace, "/usr/bin/time", "-o", usage, "-f", "%U %S %M",
                     DOOR, "1", "--dropfile", drop]
             doors.append((subprocess.Popen(argv, cwd=node.dir, stdin=subprocess.DEVNULL,
@@ -164,10 +179,10 @@ def run(count):
         cpu.append(float(user) + float(system))
         peak_kb.append(int(rss))
         with open(trace) as f:
-            flocks = [float(seconds) for _, seconds in FLOCK.findall(f.read())]
-        lock_counts.append(len(flocks))
-        if flocks:
-            waits.append(flocks[-1])
+            takings = lock_waits(f.read())
+        lock_counts.append(len(takings))
+        if takings:
+            waits.append(takings[-1])
     shutil.rmtree(work, ignore_errors=True)
     node.remove()
     return {
@@ -188,7 +203,7 @@ def report(r):
           % (max(r["peak_kb"]), statistics.median(r["peak_kb"])))
     waits_ms = [w * 1000 for w in r["waits"]]
     print("  RecordGame's lock wait:      median %.3f ms, worst %.3f ms (%d visits; "
-          "flock calls per visit: %s)"
+          "lock takings per visit: %s)"
           % (statistics.median(waits_ms), max(waits_ms), len(waits_ms),
              sorted(set(r["lock_counts"]))))
     print("  load average after:          %.2f" % os.getloadavg()[0])
