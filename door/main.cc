@@ -208,6 +208,25 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
   }
 }
 
+// The caller's line as the command line and the drop file say, checked before anything is
+// shown, then the visit on it.
+int ChooseLineAndRunVisit(const CommandLine& command) {
+  const LineChoice choice =
+      ChooseCallerLine(command.line, ".", command.node_text.empty() ? "1" : command.node_text);
+  if (!choice.problem.empty()) {
+    std::fprintf(stderr, "Zandrel: %s\n", choice.problem.c_str());
+    return 2;
+  }
+  if (choice.kind == LineKind::kSocket) {
+    const char* problem = CallerDescriptorProblem(choice.socket_fd);
+    if (*problem != '\0') {
+      std::fprintf(stderr, "Zandrel: the caller's socket %d %s\n", choice.socket_fd, problem);
+      return 2;
+    }
+  }
+  return RunVisit(command, choice);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,22 +241,9 @@ int main(int argc, char** argv) {
   }
 
   InstallSignalHandlers();
-  const LineChoice choice =
-      ChooseCallerLine(command.line, ".", command.node_text.empty() ? "1" : command.node_text);
-  if (!choice.problem.empty()) {
-    std::fprintf(stderr, "Zandrel: %s\n", choice.problem.c_str());
-    return 2;
-  }
-  if (choice.kind == LineKind::kSocket) {
-    const char* problem = CallerDescriptorProblem(choice.socket_fd);
-    if (*problem != '\0') {
-      std::fprintf(stderr, "Zandrel: the caller's socket %d %s\n", choice.socket_fd, problem);
-      return 2;
-    }
-  }
   int exit_code = 0;
   try {
-    exit_code = RunVisit(command, choice);
+    exit_code = ChooseLineAndRunVisit(command);
   } catch (const ProgramExit& exit) {
     exit_code = exit.code;
   } catch (const FileError& error) {
