@@ -149,7 +149,8 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
 
   Utf8TerminalOutput sysop_terminal(STDOUT_FILENO);
   NoOutput nowhere;
-  TerminalOutput& terminal = console_present ? static_cast<TerminalOutput&>(sysop_terminal) : nowhere;
+  TerminalOutput& terminal =
+      console_present ? static_cast<TerminalOutput&>(sysop_terminal) : nowhere;
   std::optional<TerminalKeyboard> sysop_keyboard;
   if (console_present) sysop_keyboard.emplace(STDIN_FILENO);
   NoKeyboard no_keyboard;
@@ -193,8 +194,7 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
     flushing_waiter.emplace(poll_waiter, *stream_line);
   }
   Clock& clock = flushing_clock ? static_cast<Clock&>(*flushing_clock) : system_clock;
-  InputWaiter& waiter =
-      flushing_waiter ? static_cast<InputWaiter&>(*flushing_waiter) : poll_waiter;
+  InputWaiter& waiter = flushing_waiter ? static_cast<InputWaiter&>(*flushing_waiter) : poll_waiter;
   TerminalBellSpeaker speaker(terminal, clock);
   SeededRandom random;
 

@@ -20,7 +20,7 @@ void RestoreAfterCrash(int signal_number) {
 
 void MakeRaw(termios& settings) {
   settings.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                              ICRNL | IXON | IXOFF | IUCLC | IMAXBEL);
+                                             ICRNL | IXON | IXOFF | IUCLC | IMAXBEL);
   settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);

@@ -72,7 +72,8 @@ LineChoice ChooseCallerLine(const LineOptions& options, const std::filesystem::p
   const auto config = ReadWholeFile(ResolveNoCase(directory, NodeConfigFileName(node_text)));
   if (!config) return LineChoice{};
   const NodeConfig node = ParseNodeConfig(*config);
-  const DropFileSource source = DropFileToRead(options.drop_file_path, node.drop_file_path, node.userfile_type);
+  const DropFileSource source =
+      DropFileToRead(options.drop_file_path, node.drop_file_path, node.userfile_type);
   if (source.type != kDoor32Type) return LineChoice{};
   const auto content = ReadWholeFile(ResolveNoCase(directory, source.path));
   if (!content) return LineChoice{};

@@ -10,8 +10,8 @@ namespace zandrel {
 
 // What the command line says of the caller's line.
 struct LineOptions {
-  bool stdio = false;   // --stdio: the caller is on standard input and output
-  int socket_fd = -1;   // --socket FD: the caller is on this inherited socket
+  bool stdio = false;          // --stdio: the caller is on standard input and output
+  int socket_fd = -1;          // --socket FD: the caller is on this inherited socket
   std::string drop_file_path;  // --dropfile PATH: read this instead of the configured file
 };
 

@@ -30,8 +30,8 @@ TEST(CallerLineChoiceTest, ByCommandLineAndDoor32CommType) {
   const LineOptions stdio{.stdio = true};
   const LineOptions socket{.socket_fd = 6};
   const Case cases[] = {
-      {"--stdio over comm type 2 handle -1", stdio, "8", Door32("2", "-1"),
-       LineKind::kStandardIo, -1, false},
+      {"--stdio over comm type 2 handle -1", stdio, "8", Door32("2", "-1"), LineKind::kStandardIo,
+       -1, false},
       {"--stdio over comm type 0", stdio, "8", Door32("0", "0"), LineKind::kStandardIo, -1, false},
       {"--stdio over another drop file", stdio, "1", {}, LineKind::kStandardIo, -1, false},
       {"--socket", socket, "1", {}, LineKind::kSocket, 6, false},
@@ -40,14 +40,17 @@ TEST(CallerLineChoiceTest, ByCommandLineAndDoor32CommType) {
       {"comm type 1 serial", none, "8", Door32("1", "1"), LineKind::kFromConfiguration, -1, false},
       {"comm type 2 socket", none, "8", Door32("2", "5"), LineKind::kSocket, 5, false},
       {"comm type 2 socket 0", none, "8", Door32("2", "0"), LineKind::kSocket, 0, false},
-      {"comm type 2 handle -1", none, "8", Door32("2", "-1"), LineKind::kFromConfiguration, -1, true},
-      {"handle not a number", none, "8", Door32("2", "abc"), LineKind::kFromConfiguration, -1, true},
+      {"comm type 2 handle -1", none, "8", Door32("2", "-1"), LineKind::kFromConfiguration, -1,
+       true},
+      {"handle not a number", none, "8", Door32("2", "abc"), LineKind::kFromConfiguration, -1,
+       true},
       {"handle with junk", none, "8", Door32("2", "5x"), LineKind::kFromConfiguration, -1, true},
       {"handle empty", none, "8", Door32("2", ""), LineKind::kFromConfiguration, -1, true},
       {"handle below -1", none, "8", Door32("2", "-7"), LineKind::kFromConfiguration, -1, true},
       {"handle too big", none, "8", Door32("2", "99999999999"), LineKind::kFromConfiguration, -1,
        true},
-      {"short file: no comm type", none, "8", Door32("", ""), LineKind::kFromConfiguration, -1, true},
+      {"short file: no comm type", none, "8", Door32("", ""), LineKind::kFromConfiguration, -1,
+       true},
       {"comm type 3", none, "8", Door32("3", "5"), LineKind::kFromConfiguration, -1, true},
       {"other drop files", none, "6", Door32("2", "5"), LineKind::kFromConfiguration, -1, false},
   };

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "door/line/telnet_codec.h"
-#include "door/line/utf8_input.h"
 #include "door/line/receive_ring.h"
 #include "door/line/serial_port.h"
+#include "door/line/telnet_codec.h"
+#include "door/line/utf8_input.h"
 #include "platform/caller_stream.h"
 #include "platform/clock.h"
 

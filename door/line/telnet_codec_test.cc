@@ -26,10 +26,14 @@ TEST(TelnetDecoderTest, TakesTheProtocolOutOfOneRead) {
       {"plain keys", "abc", "abc"},
       {"doubled 0xFF is one data byte", "a\xFF\xFFz", "a\xFFz"},
       {"option answers dropped", "\xFF\xFB\x01\xFF\xFD\x03x\xFF\xFC\x22\xFF\xFE\x18", "x"},
-      {"two-byte commands dropped", "1\xFF\xF1" "2\xFF\xF6" "3", "123"},
+      {"two-byte commands dropped",
+       "1\xFF\xF1"
+       "2\xFF\xF6"
+       "3",
+       "123"},
       {"window size dropped", std::string("\xFF\xFA\x1F\x00\x50\x00\x19\xFF\xF0k", 10), "k"},
-      {"escaped 0xFF inside a subnegotiation",
-       std::string("\xFF\xFA\x18\xFF\xFF\x00\xFF\xF0q", 9), "q"},
+      {"escaped 0xFF inside a subnegotiation", std::string("\xFF\xFA\x18\xFF\xFF\x00\xFF\xF0q", 9),
+       "q"},
       {"CR NUL is one Enter", std::string("\r\0y", 3), "\ry"},
       {"CR LF is one Enter", "\r\ny", "\ry"},
       {"two Enters", std::string("\r\0\r\0", 4), "\r\r"},
@@ -41,7 +45,8 @@ TEST(TelnetDecoderTest, TakesTheProtocolOutOfOneRead) {
 }
 
 TEST(TelnetDecoderTest, EverySplitOfAStreamGivesTheSameData) {
-  const std::string stream = std::string("A\xFF\xFF\r\0B\xFF\xFB\x01\xFF\xFA\x18\x01\xFF\xF0\r\nC", 18);
+  const std::string stream =
+      std::string("A\xFF\xFF\r\0B\xFF\xFB\x01\xFF\xFA\x18\x01\xFF\xF0\r\nC", 18);
   const std::string whole = Decoded({stream});
   EXPECT_EQ(whole, "A\xFF\rB\rC");
   for (size_t cut = 0; cut <= stream.size(); ++cut) {
@@ -70,7 +75,10 @@ TEST(TelnetDecoderTest, WithoutCommandsOnlyEnterIsFolded) {
 }
 
 TEST(TelnetEscapeTest, DoublesOnly0xFF) {
-  EXPECT_EQ(TelnetEscape("a\xFF" "b\xFF\xFF"), "a\xFF\xFF" "b\xFF\xFF\xFF\xFF");
+  EXPECT_EQ(TelnetEscape("a\xFF"
+                         "b\xFF\xFF"),
+            "a\xFF\xFF"
+            "b\xFF\xFF\xFF\xFF");
   EXPECT_EQ(TelnetEscape(std::string("\r\n\0\xFE", 4)), std::string("\r\n\0\xFE", 4));
 }
 
