@@ -39,6 +39,22 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   return content.str();
 }
 
+namespace {
+
+// The rename lives in the directory's own blocks: until they reach the disk, a power cut can
+// bring back the old name or none.
+void SyncDirectoryOf(const fs::path& path) {
+  const fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  const int fd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FileError(path.string(), errno);
+  const int synced = fsync(fd);
+  const int error = errno;
+  close(fd);
+  if (synced != 0) throw FileError(path.string(), error);
+}
+
+}  // namespace
+
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
   // A name of this process's own, created afresh: a planted file or link cannot be followed.
   const fs::path temporary = path.string() + ".new." + std::to_string(getpid());
@@ -68,6 +84,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     unlink(temporary.c_str());
     throw FileError(path.string(), error);
   }
+  SyncDirectoryOf(path);
 }
 
 bool AppendToFile(const fs::path& path, std::string_view bytes) {

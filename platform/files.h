@@ -16,8 +16,9 @@ std::filesystem::path ResolveNoCase(const std::filesystem::path& dir, std::strin
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces the file with `bytes` so that a reader, or a crash at any moment, sees either the
-// old file whole or the new one: write a temporary file beside it, sync, rename. Throws
-// FileError on failure, leaving the old file as it was.
+// old file whole or the new one: write a temporary file beside it, sync, rename, sync the
+// directory. Throws FileError on failure, leaving the old file as it was; only when the
+// directory itself cannot be synced is the new file already in place.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Appends to the end of a file, creating it; false when the file cannot be written.

@@ -1,9 +1,14 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/program_exit.h"
 
@@ -31,15 +36,64 @@ TEST_F(FilesTest, FindsAFileWithoutRegardToCase) {
   EXPECT_EQ(ResolveNoCase(dir_, "BBS/door.sys"), dir_ / "BBS" / "Door.Sys");
 }
 
-TEST_F(FilesTest, ReplaceFileLeavesTheOldFileWhenItCannotWrite) {
+// Files this process writes stop growing at `bytes` while the object lives: a write beyond
+// fails as on a full disk (EFBIG instead of the SIGXFSZ signal). Root is held to it too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved_), 0);
+    previous_handler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previous_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  sighandler_t previous_handler_ = SIG_DFL;
+};
+
+std::vector<std::string> FileNames(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(FilesTest, ReplaceFileSwapsInTheNewContentsAndLeavesNoTemporary) {
   const fs::path file = dir_ / "Zandrel.dat";
   ReplaceFile(file, "old");
   EXPECT_EQ(*ReadWholeFile(file), "old");
   ReplaceFile(file, "new contents");
   EXPECT_EQ(*ReadWholeFile(file), "new contents");
-  for (const auto& entry : fs::directory_iterator(dir_)) {
-    EXPECT_EQ(entry.path().filename(), "Zandrel.dat") << "no temporary file is left";
+  EXPECT_EQ(FileNames(dir_), std::vector<std::string>{"Zandrel.dat"});
+}
+
+TEST_F(FilesTest, ReplaceFileTakesANameInTheWorkingDirectory) {
+  const fs::path was = fs::current_path();
+  fs::current_path(dir_);
+  EXPECT_NO_THROW(ReplaceFile("rulkwin.dat", "The Champion\r\n"));
+  fs::current_path(was);
+  EXPECT_EQ(*ReadWholeFile(dir_ / "rulkwin.dat"), "The Champion\r\n");
+}
+
+TEST_F(FilesTest, ReplaceFileLeavesTheOldFileWhenItCannotWrite) {
+  const fs::path file = dir_ / "Zandrel.dat";
+  ReplaceFile(file, "old");
+  {
+    // Room for a few bytes of the new file only: the writing stops part-way.
+    const FileSizeLimit disk_fills(5);
+    EXPECT_THROW(ReplaceFile(file, "new contents, longer than the room"), FileError);
   }
+  EXPECT_EQ(*ReadWholeFile(file), "old");
+  EXPECT_EQ(FileNames(dir_), std::vector<std::string>{"Zandrel.dat"});
+
   EXPECT_THROW(ReplaceFile(dir_ / "no-such-dir" / "x", "y"), FileError);
 }
 

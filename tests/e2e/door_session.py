@@ -1,14 +1,77 @@
-"""Starting the real door in a scratch folder for end-to-end tests."""
+"""Starting the real door in a scratch folder for end-to-end tests, and what those tests share:
+the texts and cells they look for, the player file's records, a caller on a line of their own."""
 
 import os
 import shutil
-import subprocess
+import sysconfig
 import tempfile
+import unittest
 
 from ansi_terminal import Program, Terminal, build_dir
 
 SOURCE = os.environ.get("ZANDREL_SOURCE", os.path.join(os.path.dirname(__file__), "..", ".."))
 DOOR = os.path.abspath(os.path.join(build_dir(), "door", "Zandrel"))
+
+MENU_CAPTION = "───── Make Selection ─────"
+ARE_YOU_SURE = "─── Are you Sure [Y/n] ───"
+# The screen cell of each pin on the lane, as (row, column) by pin number.
+PIN_CELLS = {1: (5, 11), 2: (4, 9), 3: (4, 13), 4: (3, 7), 5: (3, 11),
+             6: (3, 15), 7: (2, 5), 8: (2, 9), 9: (2, 13), 10: (2, 17)}
+# The fields of a Zandrel.dat record in order, each a length byte and this many bytes.
+PLAYER_FIELDS = [("name", 25), ("date", 10), ("total", 6), ("high", 3), ("average", 3),
+                 ("days", 31), ("games", 2)]
+PLAYER_RECORD_SIZE = 87
+
+
+def pins_standing(screen):
+    return {pin for pin, (row, col) in PIN_CELLS.items() if screen.text(row, col, 1) == "o"}
+
+
+def player_record(name, date, total, high, average, days, games):
+    """One record of Zandrel.dat, written by hand."""
+    data = b""
+    for text, (_, capacity) in zip((name, date, total, high, average, days, games),
+                                   PLAYER_FIELDS):
+        raw = text.encode("cp437")
+        data += bytes([len(raw)]) + raw + bytes(capacity - len(raw))
+    assert len(data) == PLAYER_RECORD_SIZE
+    return data
+
+
+def read_players(path):
+    """The records of Zandrel.dat as dictionaries of their fields."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert len(data) % PLAYER_RECORD_SIZE == 0, len(data)
+    records = []
+    for start in range(0, len(data), PLAYER_RECORD_SIZE):
+        record, at = {}, start
+        for name, capacity in PLAYER_FIELDS:
+            length = data[at]
+            record[name] = data[at + 1:at + 1 + length].decode("cp437")
+            at += 1 + capacity
+        records.append(record)
+    return records
+
+
+def ansi_file_screen(path):
+    """An ANSI file (a bulletin) typed through the terminal emulator: its screen."""
+    terminal = Terminal("cp437")
+    with open(path, "rb") as f:
+        terminal.feed(f.read())
+    return terminal.screen
+
+
+def libfaketime():
+    """The faketime package's preload library for this machine's architecture: Debian keeps it
+    in the architecture's multiarch folder, other systems in lib/faketime."""
+    multiarch = sysconfig.get_config_var("MULTIARCH") or ""
+    for folder in (os.path.join("/usr/lib", multiarch, "faketime"), "/usr/lib/faketime",
+                   "/usr/local/lib/faketime"):
+        path = os.path.join(folder, "libfaketime.so.1")
+        if os.path.exists(path):
+            return path
+    raise FileNotFoundError("libfaketime.so.1 is not installed (scripts/install-deps installs it)")
 
 
 class Node:
@@ -45,7 +108,7 @@ def start_door(node, args=(), env=None, line=None):
     argv = [DOOR] + list(args)
     run_env = dict(env or {})
     if "FAKETIME" in run_env:
-        run_env.setdefault("LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1")
+        run_env.setdefault("LD_PRELOAD", libfaketime())
         run_env.setdefault("FAKETIME_DONT_FAKE_MONOTONIC", "1")
     program = Program(argv, node.dir, run_env)
     if line is not None:
@@ -85,3 +148,38 @@ class RemoteCall:
                 os.close(fd)
             except OSError:
                 pass
+
+
+class CallerTest(unittest.TestCase):
+    """Tests of a caller on a line of their own. `call_in` starts the door for `self.node` and
+    waits for the main menu on the caller's screen, `self.caller` (the sysop's is `self.sysop`);
+    `types` sends the caller's keys and `hang_up` ends the call. The node is removed at the end."""
+
+    node = None
+    call = door = None
+
+    def tearDown(self):
+        self.hang_up()
+        if self.node:
+            self.node.remove()
+
+    def call_in(self, env=None):
+        self.call = RemoteCall(self.node, env=env)
+        self.door = self.call.door
+        self.caller = self.door.caller.screen
+        self.sysop = self.door.console.screen
+        self.wait_for_text(MENU_CAPTION)
+
+    def hang_up(self):
+        if self.call is not None:
+            self.call.hang_up()
+        self.call = self.door = None
+
+    def types(self, data):
+        self.call.types(data)
+
+    def wait(self, predicate, what, timeout=20.0):
+        self.door.wait_for(predicate, timeout=timeout, what=what)
+
+    def wait_for_text(self, text, timeout=20.0):
+        self.door.wait_for_text(text, timeout=timeout, terminal=self.door.caller)

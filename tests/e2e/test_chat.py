@@ -6,7 +6,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from door_session import Node, RemoteCall  # noqa: E402
+from door_session import CallerTest, Node  # noqa: E402
 
 ALT_C = b"\x1bc"
 ALT_X = b"\x1bx"
@@ -22,54 +22,44 @@ def window(screen):
     return [screen.text(row, 25, 54) for row in range(12, 22)]
 
 
-class ChatTest(unittest.TestCase):
+class ChatTest(CallerTest):
     def setUp(self):
         self.node = Node(baud="2400 BAUD,N,8,1")
-        self.call = RemoteCall(self.node)
-        self.door = self.call.door
-        self.caller = self.door.caller
-        self.door.wait_for_text("Make Selection", terminal=self.caller)
+        self.call_in()
         self.door.wait_for_text("Make Selection")
-
-    def tearDown(self):
-        self.call.hang_up()
-        self.node.remove()
-
-    def caller_types(self, data):
-        self.call.types(data)
 
     def open_chat(self):
         self.door.send(ALT_C)
         self.door.wait_for_text(" Chat Window ")
-        self.door.wait_for_text(" Chat Window ", terminal=self.caller)
+        self.wait_for_text(" Chat Window ")
 
     def test_both_sides_type_into_the_same_window(self):
         sysop = self.door.console.screen
         self.open_chat()
         self.assertEqual(sysop.find(" Chat Window "), (12, 45))
         self.assertEqual(sysop.colour(12, 46), (10, 7))
-        self.caller_types(b"hello")
+        self.types(b"hello")
         self.door.wait_for(lambda: "hello" in sysop.row_text(13), what="caller's text")
         self.door.send(b" Hi\r")
-        self.door.wait_for(lambda: "hello Hi" in self.caller.screen.row_text(13),
+        self.door.wait_for(lambda: "hello Hi" in self.caller.row_text(13),
                            what="sysop's text on the caller's screen")
-        self.caller_types(b"there")
-        self.door.wait_for(lambda: "there" in self.caller.screen.row_text(14), what="next row")
+        self.types(b"there")
+        self.door.wait_for(lambda: "there" in self.caller.row_text(14), what="next row")
         self.door.pump(0.2)
-        self.assertEqual(window(sysop), window(self.caller.screen))
+        self.assertEqual(window(sysop), window(self.caller))
         self.assertEqual(sysop.colour(13, 26), (0, 7))   # the caller's in black
         self.assertEqual(sysop.colour(13, 32), (14, 7))  # the sysop's in yellow
-        self.caller_types(ALT_X)  # only the sysop can close it
+        self.types(ALT_X)  # only the sysop can close it
         self.door.pump(0.3)
         self.assertIsNotNone(sysop.find(" Chat Window "))
         self.door.send(ALT_X)
         self.door.wait_for(lambda: sysop.find(" Chat Window ") is None, what="chat closed")
         self.door.wait_for_text("Player Information")
-        self.door.wait_for_text("Player Information", terminal=self.caller)
+        self.wait_for_text("Player Information")
         self.assertEqual(sysop.text(12, 45, 13), "─" * 13)
-        self.caller_types(b"q")
-        self.door.wait_for_text("Are you Sure", terminal=self.caller)
-        self.caller_types(b"y")
+        self.types(b"q")
+        self.wait_for_text("Are you Sure")
+        self.types(b"y")
         self.assertEqual(self.door.wait_exit(), 0)
 
     def test_a_caller_who_hangs_up_leaves_the_window_open_without_spinning(self):
@@ -93,7 +83,7 @@ class ChatTest(unittest.TestCase):
         modes_before = set(sysop.mode)
         title_before = sysop.title
         raw_before = len(self.door.console.raw)
-        self.caller_types(bytes(range(256)))
+        self.types(bytes(range(256)))
         self.door.pump(1.0)
         new_output = self.door.console.raw[raw_before:]
         # Every escape the sysop's terminal got is one of the door's own colour and cursor moves.

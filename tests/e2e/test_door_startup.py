@@ -7,10 +7,7 @@ import termios
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from door_session import Node, start_door  # noqa: E402
-
-MENU_CAPTION = "───── Make Selection ─────"
-ARE_YOU_SURE = "─── Are you Sure [Y/n] ───"
+from door_session import ARE_YOU_SURE, MENU_CAPTION, Node, start_door  # noqa: E402
 
 
 class StartupTest(unittest.TestCase):

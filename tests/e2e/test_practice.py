@@ -6,34 +6,13 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from door_session import Node, RemoteCall  # noqa: E402
-
-MENU_CAPTION = "───── Make Selection ─────"
-PIN_CELLS = {1: (5, 11), 2: (4, 9), 3: (4, 13), 4: (3, 7), 5: (3, 11),
-             6: (3, 15), 7: (2, 5), 8: (2, 9), 9: (2, 13), 10: (2, 17)}
+from door_session import CallerTest, Node, pins_standing  # noqa: E402
 
 
-class PracticeTest(unittest.TestCase):
+class PracticeTest(CallerTest):
     def setUp(self):
         self.node = Node(baud="2400 BAUD,N,8,1", straight="Y")
-        self.call = RemoteCall(self.node)
-        self.door = self.call.door
-        self.caller = self.door.caller.screen
-        self.sysop = self.door.console.screen
-        self.door.wait_for_text(MENU_CAPTION, terminal=self.door.caller)
-
-    def tearDown(self):
-        self.call.hang_up()
-        self.node.remove()
-
-    def caller_types(self, data):
-        self.call.types(data)
-
-    def wait_for_caller(self, predicate, what, timeout=15.0):
-        self.door.wait_for(predicate, timeout=timeout, what=what)
-
-    def pins_standing(self):
-        return {pin for pin, (row, col) in PIN_CELLS.items() if self.caller.text(row, col, 1) == "o"}
+        self.call_in()
 
     def counter(self):
         return self.caller.text(18, 51, 1)
@@ -46,8 +25,8 @@ class PracticeTest(unittest.TestCase):
         caller = self.caller
         player_file = self.read_player_file()
 
-        self.caller_types(b"i")
-        self.door.wait_for_text("Welcome to Zandrel ver1.5", terminal=self.door.caller)
+        self.types(b"i")
+        self.wait_for_text("Welcome to Zandrel ver1.5")
         self.assertEqual(caller.find("Welcome to Zandrel ver1.5 - I wrote this program to"),
                          (13, 26))
         self.assertEqual(caller.text(21, 26, 51),
@@ -57,20 +36,20 @@ class PracticeTest(unittest.TestCase):
         self.assertEqual(caller.colour(22, 46), (1, 7))
         self.assertEqual(caller.text(8, 48, 29), " " * 29, "menu box emptied")
 
-        self.caller_types(b"x ")  # not Enter: the page stays
+        self.types(b"x ")  # not Enter: the page stays
         self.door.pump(0.5)
         self.assertEqual(caller.find("Welcome to Zandrel ver1.5"), (13, 26))
 
-        self.caller_types(b"\r")
-        self.door.wait_for_text("Once you have the ball placed", terminal=self.door.caller)
+        self.types(b"\r")
+        self.wait_for_text("Once you have the ball placed")
         self.assertEqual(caller.text(14, 26, 51),
                          'the SPACEBAR to start the "Curve Bar". A "▓" bar   ')
-        self.caller_types(b"\r")
-        self.door.wait_for_text("As soon as you hit the Space Bar", terminal=self.door.caller)
+        self.types(b"\r")
+        self.wait_for_text("As soon as you hit the Space Bar")
         self.assertEqual(caller.text(20, 26, 51),
                          "and let`s try some practice throws. Don`t forget...")
-        self.caller_types(b"\r")
-        self.door.wait_for_text('"Practice Throws"', terminal=self.door.caller)
+        self.types(b"\r")
+        self.wait_for_text('"Practice Throws"')
 
         # The practice panel, on both screens alike.
         self.assertEqual(caller.find('"Practice Throws"'), (17, 43))
@@ -85,41 +64,41 @@ class PracticeTest(unittest.TestCase):
             self.assertEqual(self.sysop.text(row, 26, 51), caller.text(row, 26, 51), row)
 
         # 1: a straight roll from the middle always takes pins 1, 2, 3, 5 and 9.
-        self.assertEqual(self.pins_standing(), set(range(1, 11)))
-        self.caller_types(b"5")
-        self.wait_for_caller(lambda: not self.pins_standing() & {1, 2, 3, 5, 9}, "pins falling")
+        self.assertEqual(pins_standing(self.caller), set(range(1, 11)))
+        self.types(b"5")
+        self.wait(lambda: not pins_standing(self.caller) & {1, 2, 3, 5, 9}, "pins falling")
         self.assertEqual(caller.text(2, 11, 1), "O", "the ball stopped in row 2")
-        self.wait_for_caller(lambda: self.counter() == "3", "counter 3")
-        self.assertEqual(self.pins_standing(), set(range(1, 11)), "rack whole again")
+        self.wait(lambda: self.counter() == "3", "counter 3")
+        self.assertEqual(pins_standing(self.caller), set(range(1, 11)), "rack whole again")
         self.assertEqual(caller.text(2, 11, 1), " ")
         self.assertEqual(caller.text(9, 26, 17), " " * 17, "curve bar emptied")
 
         # 2: a space typed ahead stops the bar at once: the strongest left curve, the gutter.
-        self.caller_types(b"  ")
-        self.wait_for_caller(lambda: caller.text(9, 26, 1) == "░", "curve bar")
-        self.wait_for_caller(lambda: self.counter() == "2", "counter 2")
-        self.assertEqual(self.pins_standing(), set(range(1, 11)))
+        self.types(b"  ")
+        self.wait(lambda: caller.text(9, 26, 1) == "░", "curve bar")
+        self.wait(lambda: self.counter() == "2", "counter 2")
+        self.assertEqual(pins_standing(self.caller), set(range(1, 11)))
 
         # 3: "Q" and "R" do nothing while practising.
-        self.caller_types(b"qr444")
-        self.wait_for_caller(lambda: caller.text(22, 8, 1) == "O", "ball moved to column 8")
+        self.types(b"qr444")
+        self.wait(lambda: caller.text(22, 8, 1) == "O", "ball moved to column 8")
         self.assertIsNone(caller.find("Are you Sure"))
-        self.caller_types(b"5")
-        self.wait_for_caller(lambda: self.counter() == "1", "counter 1")
+        self.types(b"5")
+        self.wait(lambda: self.counter() == "1", "counter 1")
 
         # 4: the bar left to run out.
-        self.caller_types(b"66 ")
-        self.wait_for_caller(lambda: caller.find("[S]tart Game") == (9, 48), "menu back")
+        self.types(b"66 ")
+        self.wait(lambda: caller.find("[S]tart Game") == (9, 48), "menu back")
         self.assertEqual(caller.find("Make Selection")[0], 8)
         self.assertIsNone(caller.find("Practice Throws"))
         self.assertEqual(caller.text(17, 11, 1), "^", "lane marks back")
-        self.assertEqual(self.pins_standing(), set(range(1, 11)))
+        self.assertEqual(pins_standing(self.caller), set(range(1, 11)))
         self.assertEqual(self.read_player_file(), player_file, "nothing recorded")
 
         # The menu works as before.
-        self.caller_types(b"q")
-        self.door.wait_for_text("Are you Sure", terminal=self.door.caller)
-        self.caller_types(b"y")
+        self.types(b"q")
+        self.wait_for_text("Are you Sure")
+        self.types(b"y")
         self.assertEqual(self.door.wait_exit(), 0)
 
 

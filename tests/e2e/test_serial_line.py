@@ -11,11 +11,10 @@ import termios
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from door_session import Node, open_caller_line, start_door  # noqa: E402
+from door_session import (ARE_YOU_SURE, MENU_CAPTION, Node, open_caller_line,  # noqa: E402
+                          start_door)
 
 ANSI_QUESTION = "Can you see these colors?"
-MENU_CAPTION = "───── Make Selection ─────"
-ARE_YOU_SURE = "─── Are you Sure [Y/n] ───"
 CARRIER_DROPPED = b"          carrier dropped!!           "
 
 # struct termios2 on x86-64: four flag words, the line discipline, 19 control characters and

@@ -8,24 +8,13 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ansi_terminal import Terminal  # noqa: E402
-from door_session import DOOR, SOURCE, Node, RemoteCall  # noqa: E402
+from door_session import (DOOR, MENU_CAPTION, SOURCE, CallerTest, Node,  # noqa: E402
+                          ansi_file_screen, player_record)
 
-MENU_CAPTION = "───── Make Selection ─────"
 PRESS_ENTER = "Press [Enter] to Continue:"
 TESTDATA = os.path.join(SOURCE, "door", "records", "testdata")
-FIELDS = (25, 10, 6, 3, 3, 31, 2)  # capacities of the 87-byte record's fields, in order
 RED, WHITE, YELLOW, BRIGHT_GREEN, GREEN = (12, 0), (15, 0), (14, 0), (10, 0), (2, 0)
 BRIGHT_MAGENTA, MAGENTA, DARK_GREY = (13, 0), (5, 0), (8, 0)
-
-
-def record(name, date, total, high, average, days, games):
-    data = b""
-    for text, capacity in zip((name, date, total, high, average, days, games), FIELDS):
-        raw = text.encode("cp437")
-        data += bytes([len(raw)]) + raw + bytes(capacity - len(raw))
-    assert len(data) == 87
-    return data
 
 
 def numbered_players(count):
@@ -34,40 +23,14 @@ def numbered_players(count):
             for n in range(1, count + 1)]
 
 
-class StandingsTest(unittest.TestCase):
-    def setUp(self):
-        self.node = None
-        self.call = self.door = None
-
-    def tearDown(self):
-        self.hang_up()
-        if self.node:
-            self.node.remove()
-
+class StandingsTest(CallerTest):
     def visit(self, first, last, players, today, winner=None):
         self.node = Node(first=first, last=last, baud="2400 BAUD,N,8,1")
         with open(self.node.path("Zandrel.dat"), "wb") as f:
-            f.write(b"".join(record(*p) for p in players))
+            f.write(b"".join(player_record(*p) for p in players))
         if winner:
             self.node.write("rulkwin.dat", winner)
-        self.call = RemoteCall(self.node, env={"FAKETIME": today + " 21:05:00"})
-        self.door = self.call.door
-        self.caller = self.door.caller.screen
-        self.wait_for_text(MENU_CAPTION)
-
-    def hang_up(self):
-        if self.call is not None:
-            self.call.hang_up()
-        self.call = self.door = None
-
-    def types(self, data):
-        self.call.types(data)
-
-    def wait_for_text(self, text, timeout=20.0):
-        self.door.wait_for_text(text, timeout=timeout, terminal=self.door.caller)
-
-    def wait(self, predicate, what, timeout=20.0):
-        self.door.wait_for(predicate, timeout=timeout, what=what)
+        self.call_in(env={"FAKETIME": today + " 21:05:00"})
 
     def test_high_scores_from_the_menu_in_two_pages(self):
         players = numbered_players(11)
@@ -135,10 +98,7 @@ class StandingsTest(unittest.TestCase):
     def bulletins(self):
         with open(self.node.path("HiRulk.asc"), "rb") as f:
             plain = f.read()
-        ansi = Terminal("cp437")
-        with open(self.node.path("HiRulk.ans"), "rb") as f:
-            ansi.feed(f.read())
-        return plain, ansi.screen
+        return plain, ansi_file_screen(self.node.path("HiRulk.ans"))
 
     def expected_plain(self, name):
         with open(os.path.join(TESTDATA, name), "rb") as f:
@@ -211,7 +171,7 @@ class StandingsTest(unittest.TestCase):
 
     def test_a_damaged_player_file_ends_the_door_naming_it(self):
         self.node = Node()
-        damaged = record("ANN OTHER", "03-06-1996", "300", "95", "7", "XOX", "5")[:80]
+        damaged = player_record("ANN OTHER", "03-06-1996", "300", "95", "7", "XOX", "5")[:80]
         with open(self.node.path("Zandrel.dat"), "wb") as f:
             f.write(damaged)
         done = subprocess.run([DOOR], cwd=self.node.dir, stdin=subprocess.DEVNULL,

@@ -10,13 +10,10 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ansi_terminal import Terminal  # noqa: E402
-from door_session import Node, RemoteCall  # noqa: E402
+from door_session import (CallerTest, Node, ansi_file_screen, pins_standing,  # noqa: E402
+                          read_players)
 
-MENU_CAPTION = "───── Make Selection ─────"
 FROZEN = {"FAKETIME": "1996-03-07 21:05:00"}
-PIN_CELLS = {1: (5, 11), 2: (4, 9), 3: (4, 13), 4: (3, 7), 5: (3, 11),
-             6: (3, 15), 7: (2, 5), 8: (2, 9), 9: (2, 13), 10: (2, 17)}
 DAY_CELLS = {d: (16, 28 + 3 * (d - 1)) for d in range(1, 10)}
 DAY_CELLS[10] = (16, 54)
 DAY_CELLS.update({d: (18, 27 + 3 * (d - 11)) for d in range(11, 21)})
@@ -40,57 +37,13 @@ def mark(pins):
     return "-" if pins == 0 else str(pins)
 
 
-def read_players(path):
-    """The records of Zandrel.dat as dictionaries of their fields."""
-    fields = [("name", 25), ("date", 10), ("total", 6), ("high", 3), ("average", 3),
-              ("days", 31), ("games", 2)]
-    with open(path, "rb") as f:
-        data = f.read()
-    assert len(data) % 87 == 0, len(data)
-    records = []
-    for start in range(0, len(data), 87):
-        record, at = {}, start
-        for name, capacity in fields:
-            length = data[at]
-            record[name] = data[at + 1:at + 1 + length].decode("cp437")
-            at += 1 + capacity
-        records.append(record)
-    return records
-
-
-class WholeGameTest(unittest.TestCase):
+class WholeGameTest(CallerTest):
     def setUp(self):
         self.node = Node(baud="1200 BAUD,N,8,1")
         self.node.write_config("1", games="1")
-        self.call = self.door = None
-
-    def tearDown(self):
-        self.hang_up()
-        self.node.remove()
 
     def visit(self):
-        self.call = RemoteCall(self.node, env=FROZEN)
-        self.door = self.call.door
-        self.caller = self.door.caller.screen
-        self.sysop = self.door.console.screen
-        self.wait_for_text(MENU_CAPTION)
-
-    def hang_up(self):
-        if self.call is not None:
-            self.call.hang_up()
-        self.call = self.door = None
-
-    def types(self, data):
-        self.call.types(data)
-
-    def wait(self, predicate, what, timeout=20.0):
-        self.door.wait_for(predicate, timeout=timeout, what=what)
-
-    def wait_for_text(self, text, timeout=20.0):
-        self.door.wait_for_text(text, timeout=timeout, terminal=self.door.caller)
-
-    def standing(self):
-        return {pin for pin, (row, col) in PIN_CELLS.items() if self.caller.text(row, col, 1) == "o"}
+        self.call_in(env=FROZEN)
 
     def ready_to_throw(self):
         """The next ball waits at the foot of the lane with the whole rack or the pins left."""
@@ -106,18 +59,19 @@ class WholeGameTest(unittest.TestCase):
     def bowl_frame(self, frame, first_keys, second_keys):
         """Rolls the two balls of an open frame; the pins each knocked, as seen on the screen."""
         self.ready_to_throw()
-        self.assertEqual(self.standing(), set(range(1, 11)), "frame %d" % frame)
+        self.assertEqual(pins_standing(self.caller), set(range(1, 11)), "frame %d" % frame)
         self.types(first_keys)
         self.wait(lambda: self.caller.text(3, first_cell(frame), 1) != " ", "mark 1 of %d" % frame)
-        first = 10 - len(self.standing())
+        first = 10 - len(pins_standing(self.caller))
         self.assertLess(first, 10, "a strike would need other keys")
         self.assertEqual(self.caller.text(3, first_cell(frame), 1), mark(first))
-        left = self.standing()
+        left = pins_standing(self.caller)
         self.ready_to_throw()
-        self.assertEqual(self.standing(), left, "fallen pins stay down for the second ball")
+        self.assertEqual(pins_standing(self.caller), left,
+                         "fallen pins stay down for the second ball")
         self.types(second_keys)
         self.wait(lambda: self.caller.text(3, second_cell(frame), 1) != " ", "mark 2 of %d" % frame)
-        second = len(left) - len(self.standing())
+        second = len(left) - len(pins_standing(self.caller))
         self.assertLess(first + second, 10, "a spare would need other keys")
         self.assertEqual(self.caller.text(3, second_cell(frame), 1), mark(second))
         return first, second
@@ -188,12 +142,10 @@ class WholeGameTest(unittest.TestCase):
             plain = f.read().decode("cp437")
         self.assertTrue(any("JOHN SMITH" in line and str(score) in line
                             for line in plain.splitlines()), plain)
-        bulletin = Terminal("cp437")
-        with open(self.node.path("HiRulk.ans"), "rb") as f:
-            bulletin.feed(f.read())
-        at = bulletin.screen.find("JOHN SMITH")
-        self.assertIsNotNone(at, bulletin.screen.dump())
-        self.assertIn(str(score), bulletin.screen.row_text(at[0]))
+        bulletin = ansi_file_screen(self.node.path("HiRulk.ans"))
+        at = bulletin.find("JOHN SMITH")
+        self.assertIsNotNone(at, bulletin.dump())
+        self.assertIn(str(score), bulletin.row_text(at[0]))
 
         # Visit 2, the same day: straight to the make-up days.
         self.visit()
