@@ -7,7 +7,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from door_session import Node, start_door  # noqa: E402
+from door_session import Node, read_players, start_door  # noqa: E402
 
 FIRST, LAST = "BARTHOLOMEW", "WINTERBOTTOMS"  # 25 characters: the player file's whole field
 FULL_NAME = FIRST + " " + LAST
@@ -43,10 +43,8 @@ class LongNameTest(unittest.TestCase):
         door.wait_for_text("Are you Sure")
         door.send("y")
         self.assertEqual(door.wait_exit(timeout=30.0), 0)
-        with open(self.node.path("Zandrel.dat"), "rb") as players:
-            record = players.read(87)
-        self.assertEqual(record[0], len(FULL_NAME))
-        self.assertEqual(record[1:26].decode("cp437"), FULL_NAME)
+        self.assertEqual([player["name"] for player in read_players(self.node.path("Zandrel.dat"))],
+                         [FULL_NAME])
         with open(self.node.path("HiRulk.asc"), "rb") as plain:
             self.assertIn(FULL_NAME.encode("cp437"), plain.read())
         with open(self.node.path("HiRulk.ans"), "rb") as ansi:
