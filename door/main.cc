@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "door/serial/serial_driver.h"
-#include "door/session/door.h"
-#include "door/session/startup.h"
+#include "door/door.h"
+#include "door/line/serial_driver.h"
+#include "door/visit/startup.h"
 #include "platform/clock.h"
 #include "platform/input_waiter.h"
 #include "platform/local_console.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 
 namespace zandrel {
 
@@ -13,30 +12,6 @@ class Keyboard {
   virtual bool KeyWaiting() = 0;
   // The next code; 0 when nothing waits.
   virtual uint8_t ReadKey() = 0;
-};
-
-// Keys a test types; a key can be made to arrive only after some time has passed.
-class ScriptedKeyboard : public Keyboard {
- public:
-  void Type(uint8_t code) { keys_.push_back(code); }
-  void TypeText(const char* text) {
-    while (*text) Type(static_cast<uint8_t>(*text++));
-  }
-  void TypeExtended(uint8_t scan_code) {
-    Type(0);
-    Type(scan_code);
-  }
-  bool KeyWaiting() override { return !keys_.empty(); }
-  uint8_t ReadKey() override {
-    if (keys_.empty()) return 0;
-    const uint8_t code = keys_.front();
-    keys_.pop_front();
-    return code;
-  }
-  bool empty() const { return keys_.empty(); }
-
- private:
-  std::deque<uint8_t> keys_;
 };
 
 }  // namespace zandrel

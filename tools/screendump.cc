@@ -71,7 +71,7 @@ int Run(int argc, char** argv) {
   Door& door = fake.door();
   door.caller.first_name = "Sam";
   door.caller.last_name = "Sysop";
-  door.session.minutes_left = "60";
+  door.session.minutes_left = 60;
   door.records.high_game_text = "000";
   door.records.average_text = "000";
 
@@ -90,7 +90,9 @@ int Run(int argc, char** argv) {
       door.caller.first_name = name.substr(0, space);
       door.caller.last_name = space == std::string::npos ? "" : name.substr(space + 1);
     } else if (arg == "--minutes" && has_value) {
-      door.session.minutes_left = argv[++i];
+      int minutes = 0;
+      if (!ParseCount(argv[++i], minutes)) return Usage();
+      door.session.minutes_left = minutes;
     } else if (arg == "--high-game" && has_value) {
       door.records.high_game_text = argv[++i];
     } else if (arg == "--average" && has_value) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "door/bbs/drop_file.h"
-#include "door/session/door.h"
+#include "door/door.h"
 #include "door/session/startup_error.h"
 #include "nodecfg/text_lines.h"
 #include "platform/files.h"
@@ -65,7 +65,8 @@ void OpenCallerLine(Door& door) {
   }
   line.SetFormat(0, 1);
   bool set_speed = false;
-  const uint16_t speed = SpeedFromLockedRate(door.node.locked_rate, door.caller.baud_text, set_speed);
+  const uint16_t speed =
+      SpeedFromLockedRate(door.node.locked_rate, door.caller.baud_text, set_speed);
   if (set_speed) line.SetSpeed(speed);
   line.ClearRxBuffer();
   line.ClearTxBuffer();

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "door/door.h"
 #include "door/game/curve_table.h"
-#include "door/session/door.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -15,34 +15,30 @@ constexpr int kLastRow = 2;
 constexpr int kLeftGutter = 2;
 constexpr int kRightGutter = 20;
 
-const std::string kOnLane = std::string(kCsi) + "1;0;30;43m";    // black on brown
-const std::string kInGutter = std::string(kCsi) + "1;0;37;40m";  // white on black
-
-std::string At(int row, int column) {
-  return std::string(kCsi) + std::to_string(row) + ";" + std::to_string(column) + "H";
-}
+const std::string kOnLane = Rendition(kOnLaneRendition);
+const std::string kInGutter = Rendition(kInGutterRendition);
 
 void Pause(Door& door) { door.os.clock.Delay(door.session.anim_delay); }
 
 void DrawOnLane(Door& door, Cell cell) {
-  SendText(door, kOnLane + At(cell.row, cell.column) + "O");
+  SendText(door, kOnLane + CursorTo(cell.row, cell.column) + "O");
 }
 
 void EraseOnLane(Door& door, Cell cell) {
-  SendText(door, kOnLane + At(cell.row, cell.column) + " ");
+  SendText(door, kOnLane + CursorTo(cell.row, cell.column) + " ");
 }
 
 void DrawInGutter(Door& door, int gutter_column, int row) {
-  SendText(door, kInGutter + At(row, gutter_column) + "O");
+  SendText(door, kInGutter + CursorTo(row, gutter_column) + "O");
 }
 
 // The gutter cell and the lane cell beside it, which held the lane ball on the way in.
 void EraseInGutter(Door& door, int gutter_column, int row) {
   if (gutter_column == kLeftGutter) {
-    SendText(door, kInGutter + At(row, kLeftGutter) + " " + kOnLane + " ");
+    SendText(door, kInGutter + CursorTo(row, kLeftGutter) + " " + kOnLane + " ");
   } else {
-    SendText(door,
-             At(row, kRightGutter - 1) + kOnLane + " " + kInGutter + At(row, kRightGutter) + " ");
+    SendText(door, CursorTo(row, kRightGutter - 1) + kOnLane + " " + kInGutter +
+                       CursorTo(row, kRightGutter) + " ");
   }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "door/game/curve_table.h"
-#include "door/game/testing/transcript_door.h"
+#include "door/testing/transcript_door.h"
 
 namespace zandrel {
 namespace {

@@ -1,11 +1,12 @@
 #include "door/game/comment_tables.h"
 
+#include "door/session/terminal.h"
+
 namespace zandrel {
 
 namespace {
 
-constexpr int kRed = 4, kYellow = 14;
-constexpr CommentLine kStrikeBanner{"S T R I K E !!", kRed, 55};
+constexpr CommentLine kStrikeBanner{"S T R I K E !!", pc::kRed, 55};
 
 constexpr FirstBallRemark kFirstBall[] = {
     {.pins_down = Set({0}),
@@ -105,7 +106,7 @@ constexpr SecondBallRemark kSecondBall[] = {
     {.left = Set({3, 4}),
      .comment = {{{"Oh No... Too Bad {first}"},
                   {"I really feel bad for ya!"},
-                  {"    \" N O T ! ! ! \"", kYellow}}}},
+                  {"    \" N O T ! ! ! \"", pc::kYellow}}}},
     {.left = Set({2}),
      .split = FlagTest::kClear,
      .comment = {{{"Awwww... Tough luck {first}"},
@@ -123,7 +124,7 @@ constexpr SecondBallRemark kSecondBall[] = {
     {.left = Set({1}),
      .comment = {{{" Left that one pin."},
                   {"Now don't that just"},
-                  {"  Make you Mad!!  ", kYellow}}}},
+                  {"  Make you Mad!!  ", pc::kYellow}}}},
 };
 
 // The strike remark of frame 10 comes after its first ball: only then can frame 10 be a strike.

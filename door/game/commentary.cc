@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "door/door.h"
 #include "door/game/comment_tables.h"
-#include "door/session/door.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kShownMs = 3500;
 constexpr int kFirstRow = 8, kAreaColumn = 50, kAreaWidth = 27;
-constexpr int kWhite = 15, kGrey = 7;
 constexpr std::string_view kNameMark = "{first}";
 
 bool Has(SmallSet set, int member) { return member >= 0 && member < 16 && (set >> member & 1); }
@@ -104,8 +103,8 @@ void Show(Door& door, const Comment& comment) {
   for (int i = 0; i < static_cast<int>(comment.size()); ++i) {
     const CommentLine& line = comment[i];
     if (line.text.empty()) continue;
-    SetColorAt(door, line.foreground, kGrey, kFirstRow + i, line.column);
-    SendText(door, WithName(line.text, door.caller.first_name));
+    SendAt(door, line.foreground, pc::kGrey, kFirstRow + i, line.column,
+           WithName(line.text, door.caller.first_name));
   }
   door.os.clock.Delay(kShownMs);
   ClearCommentArea(door);
@@ -134,8 +133,7 @@ void ShowComment(Door& door) {
 
 void ClearCommentArea(Door& door) {
   for (int row = kFirstRow; row < kFirstRow + 3; ++row) {
-    SetColorAt(door, kWhite, kGrey, row, kAreaColumn);
-    SendText(door, std::string(kAreaWidth, ' '));
+    SendAt(door, pc::kWhite, pc::kGrey, row, kAreaColumn, std::string(kAreaWidth, ' '));
   }
 }
 

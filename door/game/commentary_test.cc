@@ -8,9 +8,9 @@
 
 #include "door/game/scoring.h"
 #include "door/game/testing/frame_steps.h"
-#include "door/game/testing/screen_writes.h"
-#include "door/game/testing/transcript_door.h"
 #include "door/session/terminal.h"
+#include "door/testing/screen_writes.h"
+#include "door/testing/transcript_door.h"
 
 namespace zandrel {
 namespace {

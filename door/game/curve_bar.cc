@@ -1,8 +1,8 @@
 #include <string>
 
+#include "door/door.h"
 #include "door/game/curve_table.h"
 #include "door/game/throw_input.h"
-#include "door/session/door.h"
 #include "door/session/key_input.h"
 #include "door/session/terminal.h"
 
@@ -13,18 +13,15 @@ namespace {
 constexpr int kBarRow = 9;
 
 void FillBarCell(Door& door, int column) {
-  SendText(door, std::string(kCsi) + std::to_string(kBarRow) + ";" + std::to_string(column) + "H" +
-                     std::string(kCsi) + "0;37;40m\xB0");
+  SendText(door, CursorTo(kBarRow, column) + Rendition("0;37;40") + "\xB0");
   door.os.clock.Delay(door.session.bar_delay);
 }
 
 }  // namespace
 
-void RunCurveBar(Door& door) {
-  std::string& last_key = door.session.last_key;
+void RunCurveBar(Door& door, ThrowChoice release) {
   GameState& game = door.game;
-  if (door.node.straight_roll_allowed && last_key == "5") {
-    last_key.clear();
+  if (release == ThrowChoice::kStraightRoll) {
     for (int column = kFirstCurveStop; column <= kStraightStop; ++column) {
       FillBarCell(door, column);
     }
@@ -35,8 +32,7 @@ void RunCurveBar(Door& door) {
   int column = kFirstCurveStop;
   for (;; ++column) {
     FillBarCell(door, column);
-    PollKey(door);
-    if (last_key == " " || column == kLastCurveStop) break;
+    if (PollKey(door) == " " || column == kLastCurveStop) break;
   }
   game.curve_stop = column;
   if (const std::optional<Curve> curve = CurveAt(column)) {

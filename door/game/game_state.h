@@ -47,10 +47,7 @@ struct GameState {
   int frame_no = 1;
   bool game_over = false;
   int games_left = 0;
-  std::string score_text;
 
-  // Instructions: the last key read on an instruction page.
-  std::string instruction_key;
 
   // Commentary.
   bool split_flag = false;

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "door/session/door.h"
-#include "door/session/key_input.h"
+#include "door/door.h"
 #include "door/session/error_log.h"
+#include "door/session/key_input.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -66,40 +66,34 @@ void CheckCarrier(Door& door) {
 }
 
 void BlankLine(Door& door, int row) {
-  SetColorAt(door, 0, 7, row, kTextColumn);
-  SendText(door, std::string(kLineWidth, ' '));
+  SendAt(door, pc::kBlack, pc::kGrey, row, kTextColumn, std::string(kLineWidth, ' '));
 }
 
 void ShowPage(Door& door, const Page& page) {
   for (int i = 0; i < static_cast<int>(page.size()); ++i) {
-    SetColorAt(door, 0, 7, kFirstRow + i, kTextColumn);
-    SendText(door, page[i]);
+    SendAt(door, pc::kBlack, pc::kGrey, kFirstRow + i, kTextColumn, page[i]);
   }
-  SetColorAt(door, 1, 7, 22, 45);
-  SendText(door, " Press [Enter] ");
+  SendAt(door, pc::kBlue, pc::kGrey, 22, 45, " Press [Enter] ");
 }
 
 void ShowPracticePanel(Door& door) {
   for (int row = 13; row <= 16; ++row) BlankLine(door, row);
-  SetColorAt(door, 4, 7, 17, kTextColumn);
-  SendText(door, kPracticeTitle);
-  SetColorAt(door, 15, 7, 18, kTextColumn);
-  SendText(door, kPracticeCounter);
+  SendAt(door, pc::kRed, pc::kGrey, 17, kTextColumn, kPracticeTitle);
+  SendAt(door, pc::kWhite, pc::kGrey, 18, kTextColumn, kPracticeCounter);
   for (int row = 19; row <= 21; ++row) BlankLine(door, row);
   // The box's lower border, where the prompt stood.
-  SetColorAt(door, 0, 7, 22, 45);
-  SendText(door, std::string(16, '\xC4'));
+  SendAt(door, pc::kBlack, pc::kGrey, 22, 45, std::string(16, '\xC4'));
 }
 
 }  // namespace
 
-void ReadInstructionKey(Door& door) {
+std::string ReadInstructionKey(Door& door) {
   CheckCarrier(door);
   while (!door.os.keyboard.KeyWaiting() && door.os.serial.RxBufferEmpty()) {
     door.os.waiter.Wait(kCarrierCheckMs);
     CheckCarrier(door);
   }
-  std::string& key = door.game.instruction_key;
+  std::string key;
   if (!door.os.serial.RxBufferEmpty()) key = UpperCased(door.os.serial.ReadByte());
   if (door.os.keyboard.KeyWaiting()) {
     const uint8_t code = door.os.keyboard.ReadKey();
@@ -107,19 +101,17 @@ void ReadInstructionKey(Door& door) {
     // An extended key brings its scan code along; it is one key, and never Enter.
     if (code == 0) door.os.keyboard.ReadKey();
   }
+  return key;
 }
 
 void WaitForEnter(Door& door) {
-  do {
-    ReadInstructionKey(door);
-  } while (door.game.instruction_key != "\r");
+  while (ReadInstructionKey(door) != "\r") {
+  }
 }
 
 void ShowInstructions(Door& door) {
-  door.game.instruction_key.clear();
   for (int row = 8; row <= 10; ++row) {
-    SetColorAt(door, 15, 7, row, 48);
-    SendText(door, std::string(29, ' '));
+    SendAt(door, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
   }
   for (const Page& page : kPages) {
     ShowPage(door, page);

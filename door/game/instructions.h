@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace zandrel {
 
 struct Door;
@@ -9,9 +11,9 @@ struct Door;
 void ShowInstructions(Door& door);
 
 // Waits for one key from the caller's line or the sysop's keyboard, without the session clock
-// or the inactivity limit, and leaves it upper-cased in the instruction key. A local key read
+// or the inactivity limit, and returns it upper-cased. A local key read
 // at the same moment as a line byte wins. Ends the program on a lost carrier.
-void ReadInstructionKey(Door& door);
+std::string ReadInstructionKey(Door& door);
 
 // Reads instruction keys until one is Enter.
 void WaitForEnter(Door& door);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "door/game/testing/transcript_door.h"
 #include "door/session/terminal.h"
+#include "door/testing/transcript_door.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -16,7 +16,6 @@ class InstructionsTest : public ::testing::Test {
  protected:
   Door& door() { return td.door(); }
   const ScreenModel& screen() { return td.fake.console.screen(); }
-  const std::string& key() { return door().game.instruction_key; }
   std::string Text(int row, int column, int length) { return screen().Text(row, column, length); }
 
   // The title box as it stands, rows 13-21 from column 26.
@@ -77,12 +76,10 @@ TEST_F(InstructionsTest, TheMenuBoxIsEmptiedFirst) {
 TEST_F(InstructionsTest, KeysAreUpperCasedAndTheLocalKeyWins) {
   td.OpenLine();
   td.fake.serial.Type("q");
-  ReadInstructionKey(door());
-  EXPECT_EQ(key(), "Q");
+  EXPECT_EQ(ReadInstructionKey(door()), "Q");
   td.fake.serial.Type("x");
   td.fake.keyboard.Type('y');
-  ReadInstructionKey(door());
-  EXPECT_EQ(key(), "Y");
+  EXPECT_EQ(ReadInstructionKey(door()), "Y");
   EXPECT_TRUE(td.fake.serial.RxBufferEmpty());
 }
 
@@ -94,7 +91,7 @@ TEST_F(InstructionsTest, APageLeftOpenIsNeverTimedOut) {
     if (++waits == 3600) td.fake.serial.Type("\r");
   });
   WaitForEnter(door());
-  EXPECT_EQ(key(), "\r");
+  EXPECT_TRUE(td.fake.serial.RxBufferEmpty());
   EXPECT_EQ(waits, 3600);
   EXPECT_EQ(td.transcript(), "");
   EXPECT_EQ(door().session.inactivity_count, 0);
@@ -124,8 +121,7 @@ TEST_F(InstructionsTest, ALostCarrierEndsTheWaitThroughTheErrorLog) {
 TEST_F(InstructionsTest, ALocalSessionReadsTheKeyboardWithoutTheLine) {
   td.fake.serial.Type("\r");  // the line is not open in a local session
   td.fake.waiter.OnWait([&] { td.fake.keyboard.Type('\r'); });
-  ReadInstructionKey(door());
-  EXPECT_EQ(key(), "\r");
+  EXPECT_EQ(ReadInstructionKey(door()), "\r");
   EXPECT_EQ(td.fake.waiter.waits(), 1);
 }
 

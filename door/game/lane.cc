@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "door/session/door.h"
+#include "door/door.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -66,14 +66,12 @@ constexpr std::string_view kFallFrames[] = {"/", "\xC4\xC4", "\\", "  "};
 constexpr std::string_view kFallenPin = "  ";
 
 void Write(Door& door, Colour colour, const LaneText& write) {
-  SetColorAt(door, colour.foreground, colour.background, write.row, write.column);
-  SendText(door, write.text);
+  SendAt(door, colour.foreground, colour.background, write.row, write.column, write.text);
 }
 
 void WriteAtPin(Door& door, int pin, std::string_view text) {
   const Cell at = PinCell(pin);
-  SetColorAt(door, kPinColour.foreground, kPinColour.background, at.row, at.column);
-  SendText(door, text);
+  SendAt(door, kPinColour.foreground, kPinColour.background, at.row, at.column, text);
 }
 
 }  // namespace
@@ -88,7 +86,6 @@ void ClearLaneMarks(Door& door) {
   for (const LaneText& gap : kBackRowGaps) Write(door, kLaneMarkColour, gap);
   for (const LaneText& mark : kLaneMarks) Write(door, kLaneMarkColour, mark);
   Write(door, kEmptyBarColour, kEmptyCurveBar);
-  door.session.last_key.clear();
 }
 
 void ShowFallingPins(Door& door) {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 namespace zandrel {
 
 struct Door;
+
+// The ball's colours: black on the brown lane, white in the black gutter.
+inline constexpr std::string_view kOnLaneRendition = "1;0;30;43";
+inline constexpr std::string_view kInGutterRendition = "1;0;37;40";
 
 struct Cell {
   int row;
@@ -14,8 +20,8 @@ Cell PinCell(int pin);
 
 // All ten pins, blanking columns 5-17 of rows 2-5 around them.
 void DrawFullRack(Door& door);
-// Removes what a roll leaves beside the back-row pins, redraws the lane marks, empties the
-// curve bar and forgets the last key.
+// Removes what a roll leaves beside the back-row pins, redraws the lane marks and empties the
+// curve bar.
 void ClearLaneMarks(Door& door);
 // Animates, in pin order, each pin this ball knocked that was not already down.
 void ShowFallingPins(Door& door);

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "door/game/testing/transcript_door.h"
 #include "door/session/terminal.h"
 #include "door/testing/door_fixture.h"
+#include "door/testing/transcript_door.h"
 
 namespace zandrel {
 namespace {
@@ -57,7 +57,6 @@ TEST_F(LaneTest, DrawFullRackLeavesTheLaneBesideTheDeckAlone) {
 }
 
 TEST_F(LaneTest, ClearLaneMarksBlanksTheBackRowRedrawsTheMarksAndEmptiesTheBar) {
-  door().session.last_key = "X";
   ClearLaneMarks(door());
   EXPECT_EQ(Sent(), MarkColourAt(2, 3) + "  " + MarkColourAt(2, 6) + "   " + MarkColourAt(2, 10) +
                         "   " + MarkColourAt(2, 14) + "   " + MarkColourAt(2, 18) + "  " +  //
@@ -65,7 +64,6 @@ TEST_F(LaneTest, ClearLaneMarksBlanksTheBackRowRedrawsTheMarksAndEmptiesTheBar) 
                         MarkColourAt(18, 8) + "^     ^" +                                   //
                         MarkColourAt(19, 5) + "^           ^" +                             //
                         BarColourAt(9, 26) + std::string(17, ' '));
-  EXPECT_EQ(door().session.last_key, "");
 }
 
 TEST_F(LaneTest, ClearLaneMarksKeepsABallStoppedInAPinColumn) {

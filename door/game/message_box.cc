@@ -8,8 +8,7 @@ namespace zandrel {
 
 void BlankMessageBox(Door& door) {
   for (int row = 8; row <= 10; ++row) {
-    SetColorAt(door, 15, 7, row, 48);
-    SendText(door, std::string(29, ' '));
+    SendAt(door, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
   }
 }
 

@@ -1,7 +1,7 @@
 #include "door/game/pin_action.h"
 
+#include "door/door.h"
 #include "door/game/pin_rules.h"
-#include "door/session/door.h"
 
 namespace zandrel {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "door/door.h"
 #include "door/game/instructions.h"
 #include "door/game/lane.h"
 #include "door/game/throw_ball.h"
-#include "door/session/door.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
 
@@ -24,8 +24,7 @@ void RunInstructionsAndPractice(Door& door) {
   for (int throws_left = kPracticeThrows; throws_left > 0; --throws_left) {
     game.rack.Clear();
     game.left_gutter = game.right_gutter = false;
-    SetColorAt(door, 15, 7, 18, 51);
-    SendText(door, std::to_string(throws_left));
+    SendAt(door, pc::kWhite, pc::kGrey, 18, 51, std::to_string(throws_left));
     ThrowBall(door);
     door.os.clock.Delay(kPauseAfterThrowMs);
     DrawFullRack(door);

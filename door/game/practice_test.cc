@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "door/game/testing/transcript_door.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
+#include "door/testing/transcript_door.h"
 
 namespace zandrel {
 namespace {
@@ -66,7 +66,6 @@ TEST_F(PracticeTest, FourThrowsCountedDownThenTheMenuPanelBack) {
   EXPECT_EQ(door().game.ball_no, 1);
   EXPECT_EQ(door().game.rack.down[3], 0);
   EXPECT_TRUE(door().game.left_gutter);  // the last throw went into the gutter again
-  EXPECT_EQ(door().session.last_key, "");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "door/session/door.h"
+#include "door/door.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -34,11 +34,10 @@ int CountSet(const std::array<uint8_t, 11>& flags) {
 
 std::string PinsMark(int pins) { return pins == 0 ? "-" : std::to_string(pins); }
 
-void WriteMark(Door& door, int frame, int ball) {
-  const ScoreSheet& sheet = door.game.sheet;
+void WriteMark(Door& door, const ScoreSheet& sheet, int frame, int ball) {
   if (ball == 1 && !sheet.strike[frame]) {
-    SetColorAt(door, kMarkColour, kGrey, kMarkRow, FirstCellColumn(frame));
-    SendText(door, PinsMark(sheet.first_ball[frame]));
+    SendAt(door, kMarkColour, kGrey, kMarkRow, FirstCellColumn(frame),
+           PinsMark(sheet.first_ball[frame]));
     return;
   }
   SetColorAt(door, kMarkColour, kGrey, kMarkRow, SecondCellColumn(frame));
@@ -51,71 +50,90 @@ void WriteMark(Door& door, int frame, int ball) {
   }
 }
 
-void WriteTotal(Door& door, int frame) {
-  const int total = door.game.sheet.running_total[frame];
-  SetColorAt(door, kTotalColour, kGrey, kTotalRow, TotalColumn(frame, total));
-  SendText(door, std::to_string(total));
+void WriteTotal(Door& door, const ScoreSheet& sheet, int frame) {
+  const int total = sheet.running_total[frame];
+  SendAt(door, kTotalColour, kGrey, kTotalRow, TotalColumn(frame, total), std::to_string(total));
 }
 
-void SetTotal(Door& door, int frame, int total) {
-  door.game.sheet.running_total[frame] = total;
-  door.game.sheet.total_written[frame] = 1;
-  WriteTotal(door, frame);
+void Paint(Door& door, const ScoreSheet& sheet, const SheetCell& cell) {
+  if (cell.kind == SheetCell::Kind::kMark) {
+    WriteMark(door, sheet, cell.frame, cell.ball);
+  } else {
+    WriteTotal(door, sheet, cell.frame);
+  }
 }
 
 void ShowCounter(Door& door, int row, int count) {
-  SetColorAt(door, kCounterColour, kGrey, row, kCounterColumn);
-  SendText(door, std::to_string(count));
+  SendAt(door, kCounterColour, kGrey, row, kCounterColumn, std::to_string(count));
 }
 
-void ScoreFirstBall(Door& door, int f) {
-  ScoreSheet& s = door.game.sheet;
-  s.first_ball[f] = CountSet(door.game.rack.hit);
+void SetTotal(ScoredBall& scored, int frame, int total) {
+  scored.sheet.running_total[frame] = total;
+  scored.sheet.total_written[frame] = 1;
+  scored.changed.push_back({SheetCell::Kind::kTotal, frame});
+}
+
+void ScoreFirstBall(ScoredBall& scored, const PinRack& rack, int f) {
+  ScoreSheet& s = scored.sheet;
+  s.first_ball[f] = CountSet(rack.hit);
   s.strike[f] = s.first_ball[f] == 10;
   s.spare[f] = 0;
   s.balls_scored[f] = 1;
-  WriteMark(door, f, 1);
+  scored.changed.push_back({SheetCell::Kind::kMark, f, 1});
 
   // A strike waits for two more balls, a spare for one.
   if (Strike(s, f - 2) && Strike(s, f - 1))
-    SetTotal(door, f - 2, Total(s, f - 3) + 20 + s.first_ball[f]);
-  if (Spare(s, f - 1)) SetTotal(door, f - 1, Total(s, f - 2) + 10 + s.first_ball[f]);
-  if ((f == 11 && s.spare[10]) || f == 12) door.game.game_over = true;
-
-  if (s.strike[f]) ShowCounter(door, kStrikeCountRow, ++door.session.strike_count);
+    SetTotal(scored, f - 2, Total(s, f - 3) + 20 + s.first_ball[f]);
+  if (Spare(s, f - 1)) SetTotal(scored, f - 1, Total(s, f - 2) + 10 + s.first_ball[f]);
+  scored.game_over = (f == 11 && s.spare[10]) || f == 12;
+  scored.strike = s.strike[f];
 }
 
-void ScoreSecondBall(Door& door, int f) {
-  ScoreSheet& s = door.game.sheet;
-  s.frame_pins[f] = CountSet(door.game.rack.down);
+void ScoreSecondBall(ScoredBall& scored, const PinRack& rack, int f) {
+  ScoreSheet& s = scored.sheet;
+  s.frame_pins[f] = CountSet(rack.down);
   s.spare[f] = s.frame_pins[f] == 10;
   s.balls_scored[f] = 2;
-  WriteMark(door, f, 2);
+  scored.changed.push_back({SheetCell::Kind::kMark, f, 2});
 
   if (Strike(s, f - 2) && Strike(s, f - 1))
-    SetTotal(door, f - 2, Total(s, f - 3) + 20 + s.first_ball[f]);
-  if (Strike(s, f - 1)) SetTotal(door, f - 1, Total(s, f - 2) + 10 + s.frame_pins[f]);
-  if (!s.spare[f] && f <= 10) SetTotal(door, f, Total(s, f - 1) + s.frame_pins[f]);
-  if (f == 11 || (f == 10 && !s.spare[10])) door.game.game_over = true;
-
-  if (s.spare[f]) ShowCounter(door, kSpareCountRow, ++door.session.spare_count);
+    SetTotal(scored, f - 2, Total(s, f - 3) + 20 + s.first_ball[f]);
+  if (Strike(s, f - 1)) SetTotal(scored, f - 1, Total(s, f - 2) + 10 + s.frame_pins[f]);
+  if (!s.spare[f] && f <= 10) SetTotal(scored, f, Total(s, f - 1) + s.frame_pins[f]);
+  scored.game_over = f == 11 || (f == 10 && !s.spare[10]);
+  scored.spare = s.spare[f];
 }
 
 }  // namespace
 
-void ScoreBall(Door& door) {
-  if (door.game.ball_no == 1) {
-    ScoreFirstBall(door, door.game.frame_no);
+ScoredBall ScoreOf(const ScoreSheet& sheet, const PinRack& rack, int frame, int ball) {
+  ScoredBall scored;
+  scored.sheet = sheet;
+  if (ball == 1) {
+    ScoreFirstBall(scored, rack, frame);
   } else {
-    ScoreSecondBall(door, door.game.frame_no);
+    ScoreSecondBall(scored, rack, frame);
   }
+  return scored;
+}
+
+void ScoreBall(Door& door) {
+  GameState& game = door.game;
+  const ScoredBall scored = ScoreOf(game.sheet, game.rack, game.frame_no, game.ball_no);
+  game.sheet = scored.sheet;
+  for (const SheetCell& cell : scored.changed) Paint(door, game.sheet, cell);
+  if (scored.game_over) game.game_over = true;
+  if (scored.strike) ShowCounter(door, kStrikeCountRow, ++door.session.strike_count);
+  if (scored.spare) ShowCounter(door, kSpareCountRow, ++door.session.spare_count);
 }
 
 void RedrawScoreSheet(Door& door) {
   const ScoreSheet& sheet = door.game.sheet;
   for (int frame = 1; frame <= kLastFrame && sheet.balls_scored[frame] > 0; ++frame) {
-    for (int ball = 1; ball <= sheet.balls_scored[frame]; ++ball) WriteMark(door, frame, ball);
-    if (sheet.total_written[frame]) WriteTotal(door, frame);
+    for (int ball = 1; ball <= sheet.balls_scored[frame]; ++ball) {
+      WriteMark(door, sheet, frame, ball);
+    }
+    if (sheet.total_written[frame]) WriteTotal(door, sheet, frame);
   }
 }
 

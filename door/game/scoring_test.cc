@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "door/game/testing/frame_steps.h"
-#include "door/game/testing/screen_writes.h"
 #include "door/session/terminal.h"
 #include "door/testing/door_fixture.h"
+#include "door/testing/screen_writes.h"
 
 namespace zandrel {
 namespace {
@@ -208,6 +208,40 @@ TEST_F(ScoringTest, ScoreSoFarSkipsFramesWaitingForBonusBalls) {
   for (int pins : {3, 4, 10, 6}) Roll(pins);
   EXPECT_EQ(game().frame_no, 3);
   EXPECT_EQ(ScoreSoFar(door()), 7);
+}
+
+// Scoring works on a copy: the cells a ball changes come back in painting order and the sheet
+// passed in is left alone.
+TEST(ScoreOfTest, ASpareCountsTheNextBallAndLeavesTheSheetPassedIn) {
+  using Kind = SheetCell::Kind;
+  ScoreSheet sheet;
+  sheet.first_ball[1] = 6;
+  sheet.frame_pins[1] = 10;
+  sheet.spare[1] = 1;
+  sheet.balls_scored[1] = 2;
+  PinRack rack;
+  for (int pin : {1, 2, 3, 4, 5, 6, 7}) rack.hit[pin] = 1;
+
+  const ScoredBall first = ScoreOf(sheet, rack, 2, 1);
+  EXPECT_EQ(first.sheet.first_ball[2], 7);
+  EXPECT_EQ(first.sheet.running_total[1], 17);
+  EXPECT_TRUE(first.sheet.total_written[1]);
+  ASSERT_EQ(first.changed.size(), 2u);
+  EXPECT_TRUE(first.changed[0].kind == Kind::kMark && first.changed[0].frame == 2 &&
+              first.changed[0].ball == 1);
+  EXPECT_TRUE(first.changed[1].kind == Kind::kTotal && first.changed[1].frame == 1);
+  EXPECT_FALSE(first.game_over || first.strike || first.spare);
+  EXPECT_EQ(sheet.running_total[1], 0);
+  EXPECT_EQ(sheet.balls_scored[2], 0);
+
+  rack.down = rack.hit;
+  rack.down[8] = 1;
+  const ScoredBall second = ScoreOf(first.sheet, rack, 2, 2);
+  EXPECT_EQ(second.sheet.running_total[2], 25);
+  ASSERT_EQ(second.changed.size(), 2u);
+  EXPECT_TRUE(second.changed[0].kind == Kind::kMark && second.changed[0].ball == 2);
+  EXPECT_TRUE(second.changed[1].kind == Kind::kTotal && second.changed[1].frame == 2);
+  EXPECT_FALSE(second.spare);
 }
 
 // The screen after a redraw over a blanked sheet equals the screen the balls left.

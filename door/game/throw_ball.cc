@@ -7,12 +7,14 @@
 
 namespace zandrel {
 
-void ThrowBall(Door& door) {
-  TakeThrow(door);
-  RunCurveBar(door);
+BallOutcome ThrowBall(Door& door) {
+  const ThrowChoice release = TakeThrow(door);
+  if (release == ThrowChoice::kQuit) return BallOutcome::kCallerQuit;
+  RunCurveBar(door, release);
   RollBall(door);
   PinAction(door);
   ShowFallingPins(door);
+  return BallOutcome::kRolled;
 }
 
 }  // namespace zandrel

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "door/game/testing/transcript_door.h"
 #include "door/session/terminal.h"
+#include "door/testing/transcript_door.h"
 
 namespace zandrel {
 namespace {

@@ -4,16 +4,27 @@ namespace zandrel {
 
 struct Door;
 
-// Lets the caller place the ball on row 22 with "4" and "6" and release it with the space bar,
-// or with "5" for a straight roll where the node allows it; "C" switches the comments, "R"
-// redraws the screen and "Q" quits the game (the last two not while practising). Returns with
-// the release column set and the last key "" (space) or "5"; a confirmed quit records the score
-// so far, says farewell and ends the program.
-void TakeThrow(Door& door);
+// What a key means while the caller places the ball.
+enum class ThrowChoice {
+  kNone,          // a key with no meaning here
+  kLeft,          // "4"
+  kRight,         // "6"
+  kThrow,         // the space bar: the curve bar runs
+  kStraightRoll,  // "5" where the node allows it: the bar fills to the straight mark
+  kComments,      // "C": the comments switched on or off
+  kQuit,          // "Q", not while practising: asks whether to end the game here
+  kRedraw,        // "R", not while practising: the whole game screen sent again
+};
+
+// Lets the caller place the ball on row 22 and handles the comments and redraw keys in place.
+// Returns, with the release column set, how the ball is to be released (kThrow or
+// kStraightRoll), or kQuit when the caller confirmed quitting; the quit is the caller's to
+// carry out.
+ThrowChoice TakeThrow(Door& door);
 
 // Runs the curve bar on row 9 until the caller stops it with the space bar or it reaches its
-// end, and sets the curve stop with its drift and hook rows; after a "5" release it fills to the
-// straight mark by itself. Reads the input without waiting: no clock, no chat.
-void RunCurveBar(Door& door);
+// end, and sets the curve stop with its drift and hook rows; after a straight-roll release it
+// fills to the straight mark by itself. Reads the input without waiting: no clock, no chat.
+void RunCurveBar(Door& door, ThrowChoice release);
 
 }  // namespace zandrel

@@ -4,13 +4,9 @@
 
 #include <string>
 
-#include "door/game/testing/transcript_door.h"
-#include "door/records/player_file.h"
-#include "door/records/player_record.h"
-#include "door/records/standings_files.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
-#include "platform/program_exit.h"
+#include "door/testing/transcript_door.h"
 
 namespace zandrel {
 namespace {
@@ -29,7 +25,6 @@ class ThrowInputTest : public ::testing::Test {
   void SetUp() override { door().session.bar_delay = 65; }
   Door& door() { return td.door(); }
   GameState& game() { return door().game; }
-  const std::string& key() { return door().session.last_key; }
   void Type(const char* keys) { td.fake.keyboard.TypeText(keys); }
 
   TranscriptDoor td;
@@ -37,10 +32,9 @@ class ThrowInputTest : public ::testing::Test {
 
 TEST_F(ThrowInputTest, FourMovesLeftDownToColumn3AndNoFurther) {
   Type("444444444446 ");
-  TakeThrow(door());
+  EXPECT_EQ(TakeThrow(door()), ThrowChoice::kThrow);
   EXPECT_EQ(game().release_column, 4);
   EXPECT_EQ(game().ball_column, 4);
-  EXPECT_EQ(key(), "");
   // Eight moves, then nothing until "6" moves it back to column 4.
   std::string expected = kBallAtStart;
   for (int column = 11; column > 3; --column) {
@@ -68,16 +62,14 @@ TEST_F(ThrowInputTest, OtherKeysAreIgnoredWithoutOutput) {
 
 TEST_F(ThrowInputTest, FiveIsIgnoredUnlessStraightRollsAreAllowed) {
   Type("546 ");
-  TakeThrow(door());
+  EXPECT_EQ(TakeThrow(door()), ThrowChoice::kThrow);
   EXPECT_EQ(game().release_column, 11);
-  EXPECT_EQ(key(), "");
 
   door().node.straight_roll_allowed = true;
   td.ClearTranscript();
   Type("45");
-  TakeThrow(door());
+  EXPECT_EQ(TakeThrow(door()), ThrowChoice::kStraightRoll);
   EXPECT_EQ(game().release_column, 10);
-  EXPECT_EQ(key(), "5");
 }
 
 TEST_F(ThrowInputTest, FiveFillsTheBarToTheStraightMarkByItself) {
@@ -85,11 +77,10 @@ TEST_F(ThrowInputTest, FiveFillsTheBarToTheStraightMarkByItself) {
   game().drift_row = 13;
   game().hook_row = 7;
   Type("5 ");  // a space typed ahead is not read
-  TakeThrow(door());
+  const ThrowChoice release = TakeThrow(door());
   td.ClearTranscript();
-  RunCurveBar(door());
+  RunCurveBar(door(), release);
   EXPECT_EQ(game().curve_stop, 34);
-  EXPECT_EQ(key(), "");
   EXPECT_EQ(game().drift_row, 13);
   EXPECT_EQ(game().hook_row, 7);
   std::string expected;
@@ -104,22 +95,21 @@ TEST_F(ThrowInputTest, ASpaceTypedAheadStopsTheBarAtItsFirstCell) {
   Type("  ");
   TakeThrow(door());
   td.ClearTranscript();
-  RunCurveBar(door());
+  RunCurveBar(door(), ThrowChoice::kThrow);
   EXPECT_EQ(game().curve_stop, 26);
   EXPECT_EQ(game().drift_row, 18);
   EXPECT_EQ(game().hook_row, 12);
   EXPECT_EQ(td.transcript(), At(9, 26) + "\x1b[0;37;40m\xB0<65>");
 }
 
-TEST_F(ThrowInputTest, ABarLeftToRunStopsAt42WithTheLastKeyEmpty) {
+TEST_F(ThrowInputTest, ABarLeftToRunStopsAt42) {
   Type(" ");
   TakeThrow(door());
   td.ClearTranscript();
-  RunCurveBar(door());
+  RunCurveBar(door(), ThrowChoice::kThrow);
   EXPECT_EQ(game().curve_stop, 42);
   EXPECT_EQ(game().drift_row, 18);
   EXPECT_EQ(game().hook_row, 12);
-  EXPECT_EQ(key(), "");
   std::string expected;
   for (int column = 26; column <= 42; ++column) {
     expected += At(9, column) + "\x1b[0;37;40m\xB0<65>";
@@ -133,13 +123,13 @@ TEST_F(ThrowInputTest, EachCellOfTheBarReadsOneKey) {
     int curve_stop;
     int drift_row;
     int hook_row;
-    const char* last_key;
+    size_t keys_left;
   } cases[] = {
-      {"abc ", 29, 15, 8, " "},
-      {"xxxxxxxx ", 34, 15, 8, " "},
-      {"xxxxxxxxx ", 35, 8, 2, " "},
-      {"abcd", 42, 18, 12, "D"},
-      {"xxxxxxxxxxxxxxxxxxxxx", 42, 18, 12, "X"},
+      {"abc ", 29, 15, 8, 0},
+      {"xxxxxxxx ", 34, 15, 8, 0},
+      {"xxxxxxxxx ", 35, 8, 2, 0},
+      {"abcd", 42, 18, 12, 0},
+      {"xxxxxxxxxxxxxxxxxxxxx", 42, 18, 12, 4},
   };
   for (const auto& c : cases) {
     game().drift_row = 15;  // left alone by the straight stop
@@ -147,12 +137,13 @@ TEST_F(ThrowInputTest, EachCellOfTheBarReadsOneKey) {
     Type(" ");
     Type(c.keys_during_bar);
     TakeThrow(door());
-    RunCurveBar(door());
+    RunCurveBar(door(), ThrowChoice::kThrow);
     EXPECT_EQ(game().curve_stop, c.curve_stop) << c.keys_during_bar;
     EXPECT_EQ(game().drift_row, c.drift_row) << c.keys_during_bar;
     EXPECT_EQ(game().hook_row, c.hook_row) << c.keys_during_bar;
-    EXPECT_EQ(key(), c.last_key) << c.keys_during_bar;
-    while (td.fake.keyboard.KeyWaiting()) td.fake.keyboard.ReadKey();
+    size_t keys_left = 0;
+    for (; td.fake.keyboard.KeyWaiting(); ++keys_left) td.fake.keyboard.ReadKey();
+    EXPECT_EQ(keys_left, c.keys_left) << c.keys_during_bar;
   }
 }
 
@@ -163,13 +154,13 @@ TEST_F(ThrowInputTest, TheBarTakesTheCallersLineAndTheLocalKeyWins) {
   // The caller's space and a local key in the same poll: the local key replaces it.
   td.fake.serial.Type(" ");
   Type("x");
-  RunCurveBar(door());
+  RunCurveBar(door(), ThrowChoice::kThrow);
   EXPECT_EQ(game().curve_stop, 42);
-  EXPECT_EQ(key(), "X");
+  EXPECT_FALSE(td.fake.keyboard.KeyWaiting());
 
   td.fake.serial.Type("  ");
   TakeThrow(door());
-  RunCurveBar(door());
+  RunCurveBar(door(), ThrowChoice::kThrow);
   EXPECT_EQ(game().curve_stop, 26);
 }
 
@@ -178,7 +169,7 @@ TEST_F(ThrowInputTest, TheBarNeitherWaitsNorOpensTheChat) {
   TakeThrow(door());
   td.fake.keyboard.TypeExtended(46);  // the sysop's Alt-C
   td.ClearTranscript();
-  RunCurveBar(door());
+  RunCurveBar(door(), ThrowChoice::kThrow);
   EXPECT_EQ(game().curve_stop, 42);
   EXPECT_EQ(td.fake.waiter.waits(), 0);
   EXPECT_EQ(td.transcript().find("Chat"), std::string::npos);
@@ -227,32 +218,16 @@ TEST_F(ThrowInputTest, QuitAnsweredNoPutsTheBoxBackAndTheBallPlaysOn) {
   EXPECT_EQ(game().release_column, 11);
 }
 
-TEST_F(ThrowInputTest, QuitAnsweredYesRecordsTheScoreSoFarAndSaysFarewell) {
+TEST_F(ThrowInputTest, QuitAnsweredYesEndsTheThrowWithTheQuit) {
   for (const char* answer : {"y", "\r"}) {
     TranscriptDoor quitting;
-    Door& door = quitting.door();
-    door.node.ansi_bulletin_path = "HiRulk.ans";
-    door.node.ascii_bulletin_path = "HiRulk.asc";
-    LookUpPlayer(door);
-    // Four open frames bowled, the fifth under way.
-    door.game.frame_no = 5;
-    door.game.sheet.running_total = {0, 9, 17, 30, 42};
     quitting.fake.keyboard.TypeText("6q");
     quitting.fake.keyboard.TypeText(answer);
-    try {
-      TakeThrow(door);
-      FAIL() << "the game went on";
-    } catch (const ProgramExit& exit) {
-      EXPECT_EQ(exit.code, 0);
-    }
-    EXPECT_EQ(door.game.score_text, "42");
-    const std::vector<PlayerRecord> records = ReadPlayerFile(StandingsPath(door, kPlayerFileName));
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].Get(PlayerField::kHighGame), "42");
+    quitting.fake.keyboard.TypeText(" ");
+    EXPECT_EQ(TakeThrow(quitting.door()), ThrowChoice::kQuit) << answer;
     const std::string& sent = quitting.transcript();
-    EXPECT_NE(sent.find("Current Score will be Used!"), std::string::npos);
-    EXPECT_NE(sent.find(FarewellArt().front()), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(quitting.fake.directory / "HiRulk.asc"));
+    EXPECT_TRUE(sent.ends_with(ColorAt(14, 7, 9, 49) + "Current Score will be Used!")) << answer;
+    EXPECT_TRUE(quitting.fake.keyboard.KeyWaiting()) << "the quit ends the placing";
   }
 }
 
@@ -263,7 +238,7 @@ TEST_F(ThrowInputTest, RedrawSendsTheScreenAgainWithTheBallBackInTheMiddle) {
   Type("44r4 ");
   TakeThrow(door());
   EXPECT_EQ(game().release_column, 10);
-  EXPECT_NE(door().session.minutes_left, "");
+  EXPECT_TRUE(door().session.minutes_left.has_value());
 
   const std::string& sent = td.transcript();
   const std::string lane = AllPieces(LaneScreenArt());

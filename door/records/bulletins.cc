@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "door/door.h"
 #include "door/records/standings_files.h"
 #include "door/records/standings_text.h"
-#include "door/session/door.h"
 #include "door/session/screen_set.h"
+#include "door/session/terminal.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
 
@@ -32,26 +33,24 @@ size_t Listed(const std::vector<PlayerRecord>& records) {
 
 // One positioned value: the colour, the cursor move, the text.
 std::string At(std::string_view colour, size_t row, int column, std::string_view text) {
-  const std::string csi(kCsi);
-  return csi + std::string(colour) + csi + std::to_string(row) + ";" + std::to_string(column) +
-         "H" + std::string(text);
+  return Rendition(colour) + CursorTo(static_cast<int>(row), column) + std::string(text);
 }
 
 std::string AnsiPlayerRow(size_t place, size_t row, const StandingsLine& line) {
-  std::string text = place < 10 ? At("0;1;31m", row, 2, std::to_string(place))
-                                : At("1;31m", row, 1, std::to_string(place));
-  text += At("1;37m", row, 4, line.name);
-  text += At("1;33m", row, 25, line.date);
-  text += At("1;32m", row, 42, line.high + "/");
-  text += At("0;32m", row, 46, line.average);
-  text += At("1;35m", row, 56, line.days + "/");
-  text += At("0;35m", row, 59, line.games);
-  text += At("1;37m", row, 68, line.total);
+  std::string text = place < 10 ? At("0;1;31", row, 2, std::to_string(place))
+                                : At("1;31", row, 1, std::to_string(place));
+  text += At("1;37", row, 4, line.name);
+  text += At("1;33", row, 25, line.date);
+  text += At("1;32", row, 42, line.high + "/");
+  text += At("0;32", row, 46, line.average);
+  text += At("1;35", row, 56, line.days + "/");
+  text += At("0;35", row, 59, line.games);
+  text += At("1;37", row, 68, line.total);
   return text + kCrLf;
 }
 
 std::string AnsiPlaceholderRow(size_t row) {
-  constexpr char kDarkGrey[] = "1;30m";
+  constexpr char kDarkGrey[] = "1;30";
   return At(kDarkGrey, row, 4, "Zandrel") + At(kDarkGrey, row, 25, "00-00-0000") +
          At(kDarkGrey, row, 42, "000/000") + At(kDarkGrey, row, 56, "00/00") +
          At(kDarkGrey, row, 68, "0") + kCrLf;
@@ -104,9 +103,9 @@ std::string AnsiBulletin(const ScreenArt& frame, const std::vector<PlayerRecord>
     text += AnsiPlaceholderRow(11 + place);
   }
   const HighestGame highest = MonthsHighestGame(records);
-  text += At("0;1;33;47m", 8, 36, highest.high) + At("0;1;33;47m", 8, 53, highest.name);
-  text += At("0;1;30;47m", 5, 30, winner.name) + At("0;1;30;47m", 5, 57, winner.points);
-  text += std::string(kCsi) + "0;37m" + std::string(kCsi) + "22;1H";
+  text += At("0;1;33;47", 8, 36, highest.high) + At("0;1;33;47", 8, 53, highest.name);
+  text += At("0;1;30;47", 5, 30, winner.name) + At("0;1;30;47", 5, 57, winner.points);
+  text += Rendition("0;37") + CursorTo(22, 1);
   return text;
 }
 

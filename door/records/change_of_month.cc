@@ -1,8 +1,8 @@
 #include "door/records/change_of_month.h"
 
+#include "door/door.h"
 #include "door/records/standings_files.h"
 #include "door/records/winners.h"
-#include "door/session/door.h"
 
 namespace zandrel {
 

@@ -76,8 +76,7 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
     EXPECT_LE(r.days_text.size(), 31u);
 
     fake.door().records.games_this_month += 1;
-    fake.door().game.score_text = std::to_string(round);
-    RecordGame(fake.door());
+    RecordGame(fake.door(), round);
     const std::string after = fake.ReadFile("Zandrel.dat");
     ASSERT_EQ(after.size() % kPlayerRecordSize, 0u);
     EXPECT_LE(after.size() / kPlayerRecordSize, kMaxPlayers);

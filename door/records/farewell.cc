@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "door/door.h"
 #include "door/records/bulletins.h"
-#include "door/session/door.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "door/door.h"
 #include "door/records/high_score_pages.h"
 #include "door/records/standings_files.h"
 #include "door/records/standings_text.h"
 #include "door/records/winners.h"
-#include "door/session/door.h"
 #include "door/session/key_input.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
@@ -16,7 +16,6 @@ namespace zandrel {
 
 namespace {
 
-constexpr int kBlack = 0, kGrey = 7;
 constexpr int kFirstRow = 12, kLastErasedRow = 22;
 
 struct Cell {
@@ -30,7 +29,7 @@ int PlaceColumn(size_t place) { return place >= 10 ? 1 : 2; }
 std::vector<Cell> PlayerCells(size_t place, const PlayerRecord& record) {
   const StandingsLine line = LineOf(record);
   return {
-      {PlaceColumn(place), 12, std::to_string(place) + std::string(kCsi) + "1;37m " + line.name},
+      {PlaceColumn(place), 12, std::to_string(place) + Rendition("1;37") + " " + line.name},
       {25, 14, line.date},
       {42, 10, line.high + "/"},
       {46, 2, line.average},
@@ -41,50 +40,43 @@ std::vector<Cell> PlayerCells(size_t place, const PlayerRecord& record) {
 }
 
 std::vector<Cell> PlaceholderCells(size_t place) {
-  constexpr int kDarkGrey = 8;
   return {
-      {PlaceColumn(place), kDarkGrey, std::to_string(place) + " Zandrel"},
-      {25, kDarkGrey, "00-00-0000"},
-      {45, kDarkGrey, "0"},
-      {58, kDarkGrey, "0"},
-      {68, kDarkGrey, "0"},
+      {PlaceColumn(place), pc::kDarkGrey, std::to_string(place) + " Zandrel"},
+      {25, pc::kDarkGrey, "00-00-0000"},
+      {45, pc::kDarkGrey, "0"},
+      {58, pc::kDarkGrey, "0"},
+      {68, pc::kDarkGrey, "0"},
   };
 }
 
 void WriteCells(Door& door, int row, const std::vector<Cell>& cells) {
   for (const Cell& cell : cells) {
-    SetColorAt(door, cell.colour, kBlack, row, cell.column);
-    SendText(door, cell.text);
+    SendAt(door, cell.colour, pc::kBlack, row, cell.column, cell.text);
   }
 }
 
 void ShowHighestGame(Door& door, const std::vector<PlayerRecord>& slots) {
   const HighestGame highest = MonthsHighestGame(slots);
-  SetColorAt(door, 14, kGrey, 8, 36);
-  SendText(door, highest.high);
-  SetColorAt(door, 14, kGrey, 8, 53);
-  SendText(door, highest.name);
+  SendAt(door, 14, pc::kGrey, 8, 36, highest.high);
+  SendAt(door, 14, pc::kGrey, 8, 53, highest.name);
 }
 
 void ShowLastMonthsWinner(Door& door) {
   const WinnerRecord winner = ReadWinner(door);
-  SetColorAt(door, 8, kGrey, 5, 30);
-  SendText(door, winner.name);
-  SetColorAt(door, 8, kGrey, 5, 57);
-  SendText(door, winner.points);
+  SendAt(door, 8, pc::kGrey, 5, 30, winner.name);
+  SendAt(door, 8, pc::kGrey, 5, 57, winner.points);
 }
 
 void WaitForEnter(Door& door) {
-  const std::string csi(kCsi);
-  SetColorAt(door, 9, kBlack, 23, 26);
-  SendText(door, "Press " + csi + "1;37m[" + csi + "1;34mEnter" + csi + "1;37m]" + csi +
-                     "1;34m to Continue:");
+  const std::string white = Rendition("1;37"), blue = Rendition("1;34");
+  SendAt(door, pc::kLightBlue, pc::kBlack, 23, 26,
+         "Press " + white + "[" + blue + "Enter" + white + "]" + blue + " to Continue:");
   GetKeyOneOf(door, "\r");
 }
 
 void EraseList(Door& door) {
   for (int row = kLastErasedRow; row >= kFirstRow; --row) {
-    SendText(door, std::string(kCsi) + std::to_string(row) + ";1H" + std::string(kCsi) + "K");
+    SendText(door, CursorTo(row, 1) + std::string(kCsi) + "K");
   }
 }
 

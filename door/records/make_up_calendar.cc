@@ -1,10 +1,11 @@
 #include "door/records/make_up_calendar.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "door/door.h"
 #include "door/session/date_time_text.h"
-#include "door/session/door.h"
 #include "door/session/key_input.h"
 #include "door/session/terminal.h"
 #include "nodecfg/text_lines.h"
@@ -14,11 +15,10 @@ namespace zandrel {
 namespace {
 
 constexpr int kNoteMs = 2500;
-constexpr int kBlack = 0, kRed = 4, kGrey = 7, kDarkGrey = 8, kWhite = 15;
 constexpr int kLastDayShown = 30;
 constexpr int kAnswerRow = 19, kAnswerColumn = 72;
 const std::string kAnswerField = "\xB1\xB1";
-const std::string kEntryColour = std::string(kCsi) + "0;1;37;47m";
+const std::string kEntryColour = Rendition("0;1;37;47");
 
 // A note over the calendar's bottom edge, which is drawn again when the note has been read.
 struct Note {
@@ -51,21 +51,17 @@ bool Played(const std::string& days, int day) {
 }
 
 void ShowNote(Door& door, const Note& note) {
-  SetColorAt(door, kRed, kGrey, 22, note.column);
-  SendText(door, note.text);
+  SendAt(door, pc::kRed, pc::kGrey, 22, note.column, note.text);
   door.os.clock.Delay(kNoteMs);
-  SetColorAt(door, kBlack, kGrey, 22, note.column);
-  SendText(door, std::string(note.text.size(), '\xC4'));
-  SetColorAt(door, kWhite, kGrey, kAnswerRow, kAnswerColumn);
-  SendText(door, kAnswerField);
+  SendAt(door, pc::kBlack, pc::kGrey, 22, note.column, std::string(note.text.size(), '\xC4'));
+  SendAt(door, pc::kWhite, pc::kGrey, kAnswerRow, kAnswerColumn, kAnswerField);
 }
 
 void ShowCalendar(Door& door, int today) {
   for (int day = 1; day <= today && day <= kLastDayShown; ++day) {
     const DayCell cell = CellOf(day);
-    SetColorAt(door, Played(door.records.days_text, day) ? kDarkGrey : kWhite, kGrey, cell.row,
-               cell.column);
-    SendText(door, std::to_string(day));
+    SendAt(door, Played(door.records.days_text, day) ? pc::kDarkGrey : pc::kWhite, pc::kGrey,
+           cell.row, cell.column, std::to_string(day));
   }
 }
 
@@ -87,21 +83,18 @@ std::string Shown(const std::string& entry) {
 
 std::string ReadEntry(Door& door) {
   std::string entry;
-  const std::string& key = door.session.last_key;
   for (;;) {
-    GetKey(door);
+    const std::string key = GetKey(door);
     if (key == "\r") return entry;
     if (key == "\b") {
       // Nothing to take back: the label left of the field stays as it is.
       if (entry.empty()) continue;
-      SendText(door, std::string(kCsi) + std::to_string(kAnswerRow) + ";" +
-                         std::to_string(kAnswerColumn - 1 + entry.size()) + "H\b" + kEntryColour +
-                         " \xB1");
+      SendText(door, CursorTo(kAnswerRow, kAnswerColumn - 1 + static_cast<int>(entry.size())) +
+                         "\b" + kEntryColour + " \xB1");
       entry.pop_back();
     } else {
       entry += key;
-      SendText(door, kEntryColour + std::string(kCsi) + std::to_string(kAnswerRow) + ";" +
-                         std::to_string(kAnswerColumn) + "H" + Shown(entry));
+      SendText(door, kEntryColour + CursorTo(kAnswerRow, kAnswerColumn) + Shown(entry));
     }
   }
 }
@@ -113,37 +106,31 @@ void MarkPlayed(std::string& days, int day) {
 
 }  // namespace
 
-void ChooseMakeUpDay(Door& door) {
+std::optional<int> ChooseMakeUpDay(Door& door) {
   RecordsState& records = door.records;
   MakeDateText(door);
-  SetColorAt(door, kBlack, kGrey, 12, 60);
-  SendText(door, door.session.month_name + " ");
-  SetColorAt(door, kWhite, kGrey, kAnswerRow, kAnswerColumn);
+  SendAt(door, pc::kBlack, pc::kGrey, 12, 60, door.session.month_name + " ");
+  SetColorAt(door, pc::kWhite, pc::kGrey, kAnswerRow, kAnswerColumn);
 
-  const int today = static_cast<int>(ValueOf(Characters(door.session.today_text, 4, 5)));
+  const int today = door.session.today_day;
   bool any_open = false;
   for (int day = 1; day <= today; ++day) any_open = any_open || !Played(records.days_text, day);
   ShowCalendar(door, today);
 
-  const std::string& key = door.session.last_key;
-  GetKeyOneOf(door, "MQ");
-  if (key == "Q") return;
+  if (GetKeyOneOf(door, "MQ") == "Q") return std::nullopt;
 
   for (;;) {
     if (!any_open) {
       ShowNote(door, kNoneToMakeUp);
-      records.make_up_count = kMakeUpDaysPerVisit + 1;
-      return;
+      return std::nullopt;
     }
     if (records.make_up_count >= kMakeUpDaysPerVisit) {
       ShowNote(door, kLimitReached);
-      door.session.last_key = "Q";
-      return;
+      return std::nullopt;
     }
     int row = 15;
     for (std::string_view line : kAskForDate) {
-      SetColorAt(door, kBlack, kGrey, row++, 60);
-      SendText(door, line);
+      SendAt(door, pc::kBlack, pc::kGrey, row++, 60, line);
     }
     const long day = ValueOf(ReadEntry(door));
     if (day < 1 || day > 31 || day > today) {
@@ -155,7 +142,7 @@ void ChooseMakeUpDay(Door& door) {
       records.make_up_mode = true;
       records.known_player = true;
       ++records.make_up_count;
-      return;
+      return static_cast<int>(day);
     }
   }
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
+
 namespace zandrel {
 
 struct Door;
 
-// The calendar of the month up to today and the choice of a day to make up. Returns with the
-// last key "Q" when the caller quits or has used the visit's make-up days, with the make-up
-// count above the limit when no day is left to make up, and otherwise with a day chosen: the
-// days text has it marked played and the records are in make-up mode.
-void ChooseMakeUpDay(Door& door);
+// The calendar of the month up to today and the choice of a day to make up. Returns the day
+// chosen, with the days text marking it played and the records in make-up mode; nothing when
+// the caller quits, has used the visit's make-up days or has no day left to make up.
+std::optional<int> ChooseMakeUpDay(Door& door);
 
 // Days chosen in one visit at most.
 inline constexpr int kMakeUpDaysPerVisit = 3;

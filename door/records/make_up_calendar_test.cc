@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "door/game/testing/screen_writes.h"
-#include "door/game/testing/transcript_door.h"
 #include "door/session/terminal.h"
+#include "door/testing/screen_writes.h"
+#include "door/testing/transcript_door.h"
 
 namespace zandrel {
 namespace {
@@ -63,7 +63,7 @@ class MakeUpCalendarTest : public ::testing::Test {
 TEST_F(MakeUpCalendarTest, FifthOfTheMonthWithTwoDaysOpen) {
   door().records.days_text = "XOXOX" + std::string(26, 'O');
   Type("M2\r");
-  ChooseMakeUpDay(door());
+  EXPECT_EQ(ChooseMakeUpDay(door()), 2);
 
   std::vector<std::string> expected = {
       "12;60 0/7 March ", "19;72 15/7 ",  "16;28 8/7 1", "16;31 15/7 2",
@@ -76,14 +76,12 @@ TEST_F(MakeUpCalendarTest, FifthOfTheMonthWithTwoDaysOpen) {
   EXPECT_TRUE(door().records.make_up_mode);
   EXPECT_TRUE(door().records.known_player);
   EXPECT_EQ(door().records.make_up_count, 1);
-  EXPECT_NE(door().session.last_key, "Q");
 }
 
 TEST_F(MakeUpCalendarTest, QuitLeavesEverythingAsItWas) {
   door().records.days_text = "XOXOX";
   Type("xQ");
-  ChooseMakeUpDay(door());
-  EXPECT_EQ(door().session.last_key, "Q");
+  EXPECT_EQ(ChooseMakeUpDay(door()), std::nullopt);
   EXPECT_EQ(door().records.days_text, "XOXOX");
   EXPECT_FALSE(door().records.make_up_mode);
   EXPECT_EQ(door().records.make_up_count, 0);
@@ -98,7 +96,7 @@ TEST_F(MakeUpCalendarTest, InvalidDatesAskAgain) {
     door().records.days_text = "XOXOX";
     Type("M");
     Type((entry + "\r4\r").c_str());
-    ChooseMakeUpDay(door());
+    EXPECT_EQ(ChooseMakeUpDay(door()), 4);
 
     std::vector<std::string> expected = kAskForDate;
     expected.back() += Echoes(entry);
@@ -113,7 +111,7 @@ TEST_F(MakeUpCalendarTest, InvalidDatesAskAgain) {
 TEST_F(MakeUpCalendarTest, PlayedDayIsRefused) {
   door().records.days_text = "XOXOX";
   Type("M3\r2\r");
-  ChooseMakeUpDay(door());
+  EXPECT_EQ(ChooseMakeUpDay(door()), 2);
   std::vector<std::string> expected = kAskForDate;
   expected.back() += Echoes("3");
   for (const std::string& w : Note(40, " That day has been played! ")) expected.push_back(w);
@@ -126,9 +124,9 @@ TEST_F(MakeUpCalendarTest, PlayedDayIsRefused) {
 TEST_F(MakeUpCalendarTest, NothingToMakeUp) {
   door().records.days_text = "XXXXXOOOO";
   Type("M");
-  ChooseMakeUpDay(door());
+  EXPECT_EQ(ChooseMakeUpDay(door()), std::nullopt);
   EXPECT_EQ(WritesAfterCalendar(5), Note(40, " You have none to make up! "));
-  EXPECT_EQ(door().records.make_up_count, kMakeUpDaysPerVisit + 1);
+  EXPECT_EQ(door().records.make_up_count, 0);
   EXPECT_FALSE(door().records.make_up_mode);
 }
 
@@ -136,9 +134,8 @@ TEST_F(MakeUpCalendarTest, FourthDayOfTheVisitIsRefused) {
   door().records.days_text = "XOOOX";
   door().records.make_up_count = 3;
   Type("M");
-  ChooseMakeUpDay(door());
+  EXPECT_EQ(ChooseMakeUpDay(door()), std::nullopt);
   EXPECT_EQ(WritesAfterCalendar(5), Note(35, " Sorry only 3 make-up games per day! "));
-  EXPECT_EQ(door().session.last_key, "Q");
   EXPECT_EQ(door().records.days_text, "XOOOX");
 }
 

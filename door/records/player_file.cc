@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "door/door.h"
 #include "door/records/change_of_month.h"
 #include "door/records/standings.h"
 #include "door/records/standings_files.h"
 #include "door/session/date_time_text.h"
-#include "door/session/door.h"
 #include "door/session/terminal.h"
 #include "nodecfg/text_lines.h"
 #include "platform/program_exit.h"
@@ -20,10 +20,6 @@ using F = PlayerField;
 namespace fs = std::filesystem;
 
 enum class Search { kFound, kNotFound, kFileFull, kMonthClosed };
-
-int TodaysDayNumber(const Door& door) {
-  return static_cast<int>(ValueOf(Characters(door.session.today_text, 4, 5)));
-}
 
 std::string MonthOf(std::string_view date) { return Characters(date, 1, 2); }
 
@@ -42,7 +38,7 @@ void TakeCallersRecord(Door& door, const PlayerRecord& record) {
   r.high_game_text = record.Get(F::kHighGame);
   r.average_text = record.Get(F::kAverage);
   r.games_this_month = static_cast<int>(record.Number(F::kGamesPlayed));
-  r.played_today = record.PlayedOn(TodaysDayNumber(door));
+  r.played_today = record.PlayedOn(door.session.today_day);
   r.days_text = record.Get(F::kDayFlags);
 }
 
@@ -75,11 +71,10 @@ Search SearchForCaller(Door& door, std::vector<PlayerRecord> records) {
   SendText(door, std::string(kCsi) + "2J");
   int row = 12;
   for (const std::string& line : lines) {
-    SetColorAt(door, 10, 0, row++, 20);
-    SendText(door, line);
+    SendAt(door, pc::kLightGreen, pc::kBlack, row++, 20, line);
   }
   door.os.clock.Delay(4000);
-  SendText(door, std::string(kCsi) + "0m" + std::string(kCsi) + "2J");
+  SendText(door, Rendition("0") + std::string(kCsi) + "2J");
   door.os.clock.Delay(500);
   EndProgram(0);
 }
@@ -105,14 +100,14 @@ void LookUpPlayer(Door& door) {
   if (result == Search::kFileFull) RefuseForFullFile(door);
 }
 
-void RecordGame(Door& door) {
+void RecordGame(Door& door, int score) {
   MakeDateText(door);
   RecordsState& r = door.records;
   RecordedGame game;
   game.name = PlayerName(door.caller);
   game.today = door.session.today_text;
-  game.day = TodaysDayNumber(door);
-  game.score = ValueOf(door.game.score_text);
+  game.day = door.session.today_day;
+  game.score = score;
   game.games_this_month = r.games_this_month;
   if (r.make_up_mode) game.make_up_days = r.days_text;
 

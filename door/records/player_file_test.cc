@@ -19,10 +19,9 @@ class PlayerFileTest : public ::testing::Test {
   PlayerFileTest() { fake_.OpenLine(); }
   Door& door() { return fake_.door(); }
   // One game of the visit, as the game loop counts and records it.
-  void PlayGame(const std::string& score) {
+  void PlayGame(int score) {
     ++door().records.games_this_month;
-    door().game.score_text = score;
-    RecordGame(door());
+    RecordGame(door(), score);
   }
   FakeDoor fake_;
 };
@@ -40,7 +39,7 @@ TEST_F(PlayerFileTest, TheFirstCallerEverMakesTheFile) {
   EXPECT_EQ(door().records.average_text, "000");
   EXPECT_EQ(door().records.games_this_month, 0);
 
-  PlayGame("123");
+  PlayGame(123);
   const std::vector<PlayerRecord> after = PlayersOnDisk(fake_);
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].Get(F::kTotalPins), "123");
@@ -91,7 +90,7 @@ TEST_F(PlayerFileTest, ACallerNotInTheFileStartsOnZeros) {
   EXPECT_EQ(door().records.games_this_month, 0);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 3u) << "the look-up adds nobody";
 
-  PlayGame("200");
+  PlayGame(200);
   const std::vector<PlayerRecord> after = PlayersOnDisk(fake_);
   ASSERT_EQ(after.size(), 4u);
   EXPECT_EQ(after[3].Get(F::kName), "JOHN SMITH");
@@ -100,7 +99,7 @@ TEST_F(PlayerFileTest, ACallerNotInTheFileStartsOnZeros) {
 TEST_F(PlayerFileTest, TheFileIsFoundWithoutRegardToCaseAndKeepsItsName) {
   fake_.WriteFile("ZANDREL.DAT", SerializePlayerRecords(NumberedPlayers(2)));
   LookUpPlayer(door());
-  PlayGame("150");
+  PlayGame(150);
   EXPECT_EQ(ParsePlayerRecords(fake_.ReadFile("ZANDREL.DAT")).value().size(), 3u);
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / "Zandrel.dat"));
 }
@@ -113,7 +112,7 @@ TEST_F(PlayerFileTest, RecordingRewritesOnlyTheCallersRecord) {
   LookUpPlayer(door());
   EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), fixture) << "the look-up only reads";
   ASSERT_EQ(door().records.games_this_month, 3);
-  PlayGame("110");
+  PlayGame(110);
 
   const std::string after = fake_.ReadFile("Zandrel.dat");
   ASSERT_EQ(after.size(), fixture.size());
@@ -131,7 +130,7 @@ TEST_F(PlayerFileTest, ANewCallerIsAddedBehindTheFixturesRecordsUntouched) {
   const std::string fixture = ReadHexFixture("three_players.hex");
   fake_.WriteFile("Zandrel.dat", fixture);
   LookUpPlayer(door());
-  PlayGame("200");
+  PlayGame(200);
   const std::string after = fake_.ReadFile("Zandrel.dat");
   ASSERT_EQ(after.size(), fixture.size() + 87);
   EXPECT_EQ(after.substr(0, fixture.size()), fixture);
@@ -145,7 +144,7 @@ TEST_F(PlayerFileTest, MakeUpGamesTakeTheChosenDay) {
   // The make-up days hand back the flags with day 2 marked.
   door().records.days_text = "XXXOXXX" + std::string(24, 'O');
   door().records.make_up_mode = true;
-  PlayGame("100");
+  PlayGame(100);
   EXPECT_EQ(PlayersOnDisk(fake_)[0].Get(F::kDayFlags), "XXXOXXX" + std::string(24, 'O'));
 }
 
@@ -188,7 +187,7 @@ TEST_F(PlayerFileTest, AFullFileLetsItsPlayersIn) {
   PutPlayersOnDisk(fake_, full);
   LookUpPlayer(door());
   EXPECT_TRUE(door().records.known_player);
-  PlayGame("100");
+  PlayGame(100);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 99u);
 }
 
@@ -223,7 +222,7 @@ TEST_F(PlayerFileTest, TheFirstCallerOfAMonthClosesTheOldOne) {
   EXPECT_EQ(r.high_game_text, "000");
   EXPECT_EQ(r.average_text, "000");
 
-  PlayGame("140");
+  PlayGame(140);
   const std::vector<PlayerRecord> after = PlayersOnDisk(fake_);
   ASSERT_EQ(after.size(), 1u) << "the caller's fresh record takes the game";
   EXPECT_EQ(after[0].Get(F::kTotalPins), "140");
@@ -255,14 +254,15 @@ TEST_F(PlayerFileTest, AnUnusableFileEndsTheDoorAndIsLeftAlone) {
   };
   using Operation = void (*)(Door&);
   const std::pair<const char*, Operation> operations[] = {
-      {"look-up", LookUpPlayer}, {"record", RecordGame}, {"reload", ReloadPlayer}};
+      {"look-up", LookUpPlayer},
+      {"record", [](Door& door) { RecordGame(door, 100); }},
+      {"reload", ReloadPlayer}};
   for (const auto& c : cases) {
     for (const auto& [name, operation] : operations) {
       SCOPED_TRACE(std::string(c.what) + ", " + name);
       if (c.content.empty() && std::string(name) != "look-up") continue;
       FakeDoor fake;
       fake.WriteFile("Zandrel.dat", c.content);
-      fake.door().game.score_text = "100";
       fake.door().records.games_this_month = 1;
       try {
         operation(fake.door());
@@ -282,15 +282,14 @@ TEST_F(PlayerFileTest, AnUnusableFileEndsTheDoorAndIsLeftAlone) {
 TEST_F(PlayerFileTest, AGameAfterTheFileVanishedIsAnError) {
   LookUpPlayer(door());
   std::filesystem::remove(fake_.directory / "Zandrel.dat");
-  door().game.score_text = "100";
-  EXPECT_THROW(RecordGame(door()), FileError);
+  EXPECT_THROW(RecordGame(door(), 100), FileError);
 }
 
 // An empty file is an error for the look-up only: it cannot find the caller in it. Later
 // readers take it as no record at all.
 TEST_F(PlayerFileTest, RecordingIntoAnEmptyFileAddsTheCaller) {
   fake_.WriteFile("Zandrel.dat", "");
-  PlayGame("100");
+  PlayGame(100);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 1u);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "door/session/door.h"
+#include "door/door.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {

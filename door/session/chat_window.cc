@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "door/session/door.h"
+#include "door/door.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -15,16 +15,15 @@ constexpr uint8_t kAltX = 45;
 constexpr uint8_t kCarriageReturn = 13, kBackspace = 8;
 
 struct Side {
-  const char* colour;   // the colour of what this side types
+  const char* colour;   // the rendition of what this side types
   int new_line_colour;  // foreground after Enter
 };
-constexpr Side kCaller{"0;30;47m", 0};
-constexpr Side kSysop{"0;1;33;47m", 14};
+constexpr Side kCaller{"0;30;47", pc::kBlack};
+constexpr Side kSysop{"0;1;33;47", pc::kYellow};
 
 void ClearWindow(Door& door) {
   for (int row = kTopRow; row <= kBottomRow; ++row) {
-    SetColorAt(door, 15, 7, row, kLeftColumn);
-    SendText(door, std::string(52, ' '));
+    SendAt(door, pc::kWhite, pc::kGrey, row, kLeftColumn, std::string(52, ' '));
   }
 }
 
@@ -43,17 +42,16 @@ class Chat {
 
   void Echo(uint8_t byte, const Side& side, bool from_caller) {
     last_char_ = byte;
-    SendText(door_, std::string(kCsi) + side.colour + Shown(byte, from_caller));
+    SendText(door_, Rendition(side.colour) + Shown(byte, from_caller));
     const CursorPosition at = door_.os.console.Cursor();
     if (byte == kCarriageReturn) {
       ended_row_ = at.row;
-      SetColorAt(door_, side.new_line_colour, 7, at.row + 1, kLeftColumn);
+      SetColorAt(door_, side.new_line_colour, pc::kGrey, at.row + 1, kLeftColumn);
     } else if (byte == kBackspace) {
       if (at.column > kLeftColumn) {
-        SendText(door_, std::string(kCsi) + side.colour + " " + std::string(kCsi) + "1D");
+        SendText(door_, Rendition(side.colour) + " " + std::string(kCsi) + "1D");
       } else {
-        SetColorAt(door_, 15, 7, at.row, kLeftColumn);
-        SendText(door_, " \b");
+        SendAt(door_, pc::kWhite, pc::kGrey, at.row, kLeftColumn, " \b");
       }
     }
   }
@@ -65,11 +63,11 @@ class Chat {
     if (!row_full && !entered_on_last_row) return;
     if (entered_on_last_row || at.row == kBottomRow) {
       ClearWindow(door_);
-      SetColorAt(door_, 15, 7, kTopRow, kLeftColumn);
+      SetColorAt(door_, pc::kWhite, pc::kGrey, kTopRow, kLeftColumn);
       ended_row_ = 0;
     } else {
       ended_row_ = at.row;
-      SetColorAt(door_, 14, 7, at.row + 1, kLeftColumn);
+      SetColorAt(door_, pc::kYellow, pc::kGrey, at.row + 1, kLeftColumn);
     }
   }
 
@@ -83,10 +81,9 @@ class Chat {
 
 void ChatWindow(Door& door) {
   const SavedCursor cursor = RememberCursor(door);
-  SetColorAt(door, 10, 7, 12, 45);
-  SendText(door, " Chat Window ");
+  SendAt(door, pc::kLightGreen, pc::kGrey, 12, 45, " Chat Window ");
   ClearWindow(door);
-  SetColorAt(door, 0, 7, kTopRow, kLeftColumn);
+  SetColorAt(door, pc::kBlack, pc::kGrey, kTopRow, kLeftColumn);
   Chat chat(door);
   while (door.session.ext_key != kAltX) {
     bool typed = false;
@@ -105,8 +102,7 @@ void ChatWindow(Door& door) {
     if (!typed && door.session.ext_key != kAltX) door.os.waiter.Wait(60000);
   }
   ClearWindow(door);
-  SetColorAt(door, 15, 7, 12, 45);
-  SendText(door, std::string(13, '\xC4'));
+  SendAt(door, pc::kWhite, pc::kGrey, 12, 45, std::string(13, '\xC4'));
   RestoreCursor(door, cursor);
 }
 

@@ -102,7 +102,9 @@ TEST_F(ChatWindowTest, BackspaceAtTheLeftEdgeStaysThere) {
 }
 
 TEST_F(ChatWindowTest, CallerKeysNeverCloseItAndOtherExtendedKeysAreEchoed) {
-  f.serial.Type("\x1b" "x");  // what a terminal sends for Alt-X is nothing special on the line
+  f.serial.Type(
+      "\x1b"
+      "x");  // what a terminal sends for Alt-X is nothing special on the line
   f.keyboard.TypeExtended(kAltC);
   CursorBeforeClosing();
   EXPECT_NE(f.serial.sent().find(std::string("\x1b[0;1;33;47m") + '\0'), std::string::npos);
@@ -133,8 +135,7 @@ TEST(ChatFromGetKeyTest, AltCOpensTheChatAndThePanelIsRedrawnAfterAltX) {
   f.keyboard.TypeExtended(kAltC);
   f.keyboard.TypeText("hello");
   f.keyboard.TypeExtended(kAltX);
-  GetKey(f.door());
-  EXPECT_EQ(f.door().session.last_key, std::string(1, '\0'));
+  EXPECT_EQ(GetKey(f.door()), std::string(1, '\0'));
   EXPECT_EQ(f.door().session.ext_key, kAltX);
   EXPECT_NE(f.serial.sent().find("Player Information"), std::string::npos);
   EXPECT_EQ(f.waiter.waits(), 0) << "no clock ran during the chat";

@@ -2,18 +2,16 @@
 
 #include <array>
 
-#include "door/session/door.h"
+#include "door/door.h"
 
 namespace zandrel {
 
 namespace {
-std::string TwoDigits(int value) {
-  return (value < 10 ? "0" : "") + std::to_string(value);
-}
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-const std::array<std::string, 12> kMonthNames = {
-    "January", "Febrary", "March",     "April",   "May",      "June",
-    "July",    "August",  "September", "October", "November", "December"};
+const std::array<std::string, 12> kMonthNames = {"January",   "Febrary", "March",    "April",
+                                                 "May",       "June",    "July",     "August",
+                                                 "September", "October", "November", "December"};
 }  // namespace
 
 const std::string& MonthName(int month) { return kMonthNames.at(static_cast<size_t>(month - 1)); }
@@ -30,6 +28,7 @@ void MakeDateText(Door& door) {
   const LocalTime now = door.os.clock.Now();
   door.session.today_text =
       TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + std::to_string(now.year);
+  door.session.today_day = now.day;
   door.session.month_name = MonthName(now.month);
 }
 

@@ -8,7 +8,7 @@ struct Door;
 
 // "HHMM" for the time now; also sets the door's clock text "HH:MM".
 std::string MakeTimeText(Door& door);
-// Sets the door's today text "MM-DD-YYYY" and month name.
+// Sets the door's today text "MM-DD-YYYY", its day of the month and the month name.
 void MakeDateText(Door& door);
 
 // The English month name the door shows for month 1-12 (February is spelt "Febrary").

@@ -1,7 +1,7 @@
 #include "door/session/error_log.h"
 
+#include "door/door.h"
 #include "door/session/date_time_text.h"
-#include "door/session/door.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
 

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "door/door.h"
 #include "door/session/chat_window.h"
-#include "door/session/door.h"
 #include "door/session/error_log.h"
 #include "door/session/player_panel.h"
 #include "door/session/session_clock.h"
@@ -21,46 +21,39 @@ bool InputWaiting(Door& door) {
 }
 
 [[noreturn]] void DisconnectForInactivity(Door& door) {
-  SetColorAt(door, 4, 7, 8, 46);
-  SendText(door, "Disconnected due to Inactivity");
+  SendAt(door, pc::kRed, pc::kGrey, 8, 46, "Disconnected due to Inactivity");
   door.os.clock.Delay(3000);
   SendText(door, kClearToGreyOnBlack);
   EndProgram(0);
 }
 
-void WaitForInput(Door& door) {
-  door.os.waiter.Wait(MillisToNextMinute(door.os.clock.Now()));
-}
+void WaitForInput(Door& door) { door.os.waiter.Wait(MillisToNextMinute(door.os.clock.Now())); }
 }  // namespace
 
-bool PollKey(Door& door) {
-  bool taken = false;
-  if (!door.os.serial.RxBufferEmpty()) {
-    door.session.last_key = UpperCased(door.os.serial.ReadByte());
-    taken = true;
-  }
+std::string PollKey(Door& door) {
+  std::string key;
+  if (!door.os.serial.RxBufferEmpty()) key = UpperCased(door.os.serial.ReadByte());
   if (door.os.keyboard.KeyWaiting()) {
     const uint8_t code = door.os.keyboard.ReadKey();
-    door.session.last_key = UpperCased(code);
+    key = UpperCased(code);
     // Only the sysop's keyboard has extended keys; a zero byte from the line is a plain key.
     if (code == 0) door.session.ext_key = door.os.keyboard.ReadKey();
-    taken = true;
   }
-  return taken;
+  return key;
 }
 
 std::string UpperCased(uint8_t code) {
   return std::string(1, static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
 }
 
-void GetKeyOneOf(Door& door, std::string_view keys) {
-  const std::string& key = door.session.last_key;
-  do {
-    GetKey(door);
-  } while (key.size() != 1 || keys.find(key[0]) == std::string_view::npos);
+std::string GetKeyOneOf(Door& door, std::string_view keys) {
+  for (;;) {
+    const std::string key = GetKey(door);
+    if (key.size() == 1 && keys.find(key[0]) != std::string_view::npos) return key;
+  }
 }
 
-void GetKey(Door& door) {
+std::string GetKey(Door& door) {
   SessionState& s = door.session;
   s.inactivity_count = 0;
   if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);
@@ -74,11 +67,12 @@ void GetKey(Door& door) {
     }
     if (!InputWaiting(door)) WaitForInput(door);
   }
-  PollKey(door);
+  const std::string key = PollKey(door);
   if (s.ext_key == kAltC) {
     ChatWindow(door);
     DrawPlayerPanel(door);
   }
+  return key;
 }
 
 }  // namespace zandrel

@@ -17,7 +17,6 @@ class GetKeyTest : public ::testing::Test {
     StartSessionClock(door());
   }
   Door& door() { return f.door(); }
-  const std::string& key() { return door().session.last_key; }
 
   FakeDoor f;
 };
@@ -29,23 +28,20 @@ TEST_F(GetKeyTest, CallerKeysAreUpperCasedOnlyForLetters) {
   } cases[] = {{"s", "S"}, {"Q", "Q"}, {"\x82", "\x82"}, {"\r", "\r"}, {"5", "5"}, {"{", "{"}};
   for (const auto& c : cases) {
     f.serial.Type(c.typed);
-    GetKey(door());
-    EXPECT_EQ(key(), c.key);
+    EXPECT_EQ(GetKey(door()), c.key);
   }
 }
 
 TEST_F(GetKeyTest, WhenBothSidesTypeTheLocalKeyWinsAndTheCallersIsLost) {
   f.serial.Type("n");
   f.keyboard.Type('y');
-  GetKey(door());
-  EXPECT_EQ(key(), "Y");
+  EXPECT_EQ(GetKey(door()), "Y");
   EXPECT_TRUE(f.serial.RxBufferEmpty());
 }
 
 TEST_F(GetKeyTest, ExtendedLocalKeysGiveCodeZeroAndTheirScanCode) {
   f.keyboard.TypeExtended(72);  // up arrow
-  GetKey(door());
-  EXPECT_EQ(key(), std::string(1, '\0'));
+  EXPECT_EQ(GetKey(door()), std::string(1, '\0'));
   EXPECT_EQ(door().session.ext_key, 72);
 }
 
@@ -53,8 +49,7 @@ TEST_F(GetKeyTest, AZeroByteFromTheLineNeverWaitsForTheLocalKeyboard) {
   door().session.ext_key = 45;
   f.serial.Type(std::string(1, '\0'));
   f.waiter.OnWait([&] { f.keyboard.Type('x'); });
-  GetKey(door());
-  EXPECT_EQ(key(), std::string(1, '\0'));
+  EXPECT_EQ(GetKey(door()), std::string(1, '\0'));
   EXPECT_EQ(door().session.ext_key, 45);
   EXPECT_EQ(f.waiter.waits(), 0);
   EXPECT_FALSE(f.keyboard.KeyWaiting());
@@ -64,8 +59,7 @@ TEST_F(GetKeyTest, WaitsBlockUntilTheNextMinuteInsteadOfSpinning) {
   f.waiter.OnWait([&] {
     if (f.waiter.waits() == 3) f.serial.Type("q");
   });
-  GetKey(door());
-  EXPECT_EQ(key(), "Q");
+  EXPECT_EQ(GetKey(door()), "Q");
   EXPECT_EQ(f.waiter.waits(), 3);
   EXPECT_EQ(door().session.inactivity_count, 3);
 }
@@ -91,9 +85,8 @@ TEST_F(GetKeyTest, PracticeWaitsForEverWithoutClockOrInactivity) {
   f.waiter.OnWait([&] {
     if (f.waiter.waits() == 30) f.serial.Type(" ");
   });
-  GetKey(door());
-  EXPECT_EQ(key(), " ");
-  EXPECT_EQ(door().session.minutes_left, "");
+  EXPECT_EQ(GetKey(door()), " ");
+  EXPECT_FALSE(door().session.minutes_left.has_value());
 }
 
 TEST_F(GetKeyTest, ACallerWhoHangsUpWhileWaitingIsLoggedOnce) {
@@ -110,8 +103,7 @@ TEST_F(GetKeyTest, LocalSessionsReadOnlyTheKeyboardAndNeverTestTheCarrier) {
   local.door().caller.drop_minutes_text = "60";
   StartSessionClock(local.door());
   local.keyboard.Type('h');
-  GetKey(local.door());
-  EXPECT_EQ(local.door().session.last_key, "H");
+  EXPECT_EQ(GetKey(local.door()), "H");
   EXPECT_EQ(local.serial.carrier_tests(), 0);
 }
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "door/session/door.h"
+#include "door/door.h"
 #include "door/session/screen_set.h"
+#include "door/session/session_clock.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -28,7 +29,7 @@ void DrawPlayerPanel(Door& door) {
   // Values go over the panel's blank fields in black on grey, one row after the other.
   const std::string values[] = {
       door.caller.FullName().substr(0, kNameWidth),
-      door.session.minutes_left,
+      MinutesLeftText(door),
       door.records.high_game_text,
       door.records.average_text,
       std::to_string(door.session.strike_count),
@@ -36,9 +37,8 @@ void DrawPlayerPanel(Door& door) {
   };
   int row = kNameRow;
   for (const std::string& value : values) {
-    SetColorAt(door, 0, 7, row, row == kNameRow ? kNameColumn : kValueColumn);
-    SendText(door, value);
-    if (row == kMinutesRow) SendText(door, std::string(kCsi) + "1;33;47m min ");
+    SendAt(door, pc::kBlack, pc::kGrey, row, row == kNameRow ? kNameColumn : kValueColumn, value);
+    if (row == kMinutesRow) SendText(door, Rendition("1;33;47") + " min ");
     ++row;
   }
   RestoreCursor(door, cursor);

@@ -28,7 +28,7 @@ class PlayerPanelTest : public ::testing::Test {
     Door& d = fake.door();
     d.caller.first_name = "ANN";
     d.caller.last_name = "LEE";
-    d.session.minutes_left = "45";
+    d.session.minutes_left = 45;
     d.records.high_game_text = "187";
     d.records.average_text = "152";
     d.session.strike_count = 12;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "door/door.h"
 #include "door/session/date_time_text.h"
-#include "door/session/door.h"
 #include "door/session/error_log.h"
 #include "door/session/terminal.h"
 #include "nodecfg/text_lines.h"
@@ -12,21 +12,20 @@
 namespace zandrel {
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kBlack = 0, kGrey = 7;
 // The door keeps back two of the minutes the BBS allows.
 constexpr long kMinutesKeptBack = 2;
 
 struct Warning {
-  const char* minutes_left;
+  long minutes_left;
   bool SessionState::*shown;
   const char* text;
   int bells;
 };
 
 constexpr Warning kWarnings[] = {
-    {"3", &SessionState::warned_three, "Three Minutes Remaining!", 1},
-    {"2", &SessionState::warned_two, "Two Minutes Remaining!", 1},
-    {"1", &SessionState::warned_one, "Only One Minute Left!!!", 2},
+    {3, &SessionState::warned_three, "Three Minutes Remaining!", 1},
+    {2, &SessionState::warned_two, "Two Minutes Remaining!", 1},
+    {1, &SessionState::warned_one, "Only One Minute Left!!!", 2},
 };
 
 // Minutes since midnight of the day the session started.
@@ -36,31 +35,27 @@ long SessionMinuteNow(Door& door) {
                            door.session.session_start_day * 1440);
 }
 
-void GiveWarning(Door& door) {
+void GiveWarning(Door& door, long minutes_left) {
   for (const Warning& w : kWarnings) {
-    if (door.session.minutes_left != w.minutes_left || door.session.*w.shown) continue;
+    if (minutes_left != w.minutes_left || door.session.*w.shown) continue;
     door.session.*w.shown = true;
-    SetColorAt(door, 4, kGrey, 9, 50);
-    SendText(door, w.text);
+    SendAt(door, 4, pc::kGrey, 9, 50, w.text);
     // The bell is for the caller's terminal only.
     for (int bell = 0; bell < w.bells; ++bell) {
       if (bell > 0) door.os.clock.Delay(100);
       door.os.serial.SendText("\a");
     }
     door.os.clock.Delay(2000);
-    SetColorAt(door, kBlack, kGrey, 9, 50);
-    SendText(door, std::string(std::char_traits<char>::length(w.text), ' '));
+    SendAt(door, pc::kBlack, pc::kGrey, 9, 50,
+           std::string(std::char_traits<char>::length(w.text), ' '));
     return;
   }
 }
 
 [[noreturn]] void EndForTimeUp(Door& door) {
-  SetColorAt(door, 4, kGrey, 8, 50);
-  SendText(door, "Sorry - Your time is up!");
-  SetColorAt(door, kWhite, kGrey, 9, 50);
-  SendText(door, "But... I will not count ");
-  SetColorAt(door, kWhite, kGrey, 10, 50);
-  SendText(door, "this game against you! ");
+  SendAt(door, 4, pc::kGrey, 8, 50, "Sorry - Your time is up!");
+  SendAt(door, pc::kWhite, pc::kGrey, 9, 50, "But... I will not count ");
+  SendAt(door, pc::kWhite, pc::kGrey, 10, 50, "this game against you! ");
   door.os.clock.Delay(3000);
   EndProgram(0);
 }
@@ -77,19 +72,17 @@ void StartSessionClock(Door& door) {
 
 void ClockTick(Door& door) {
   SessionState& s = door.session;
-  const std::string previous = s.minutes_left;
   const long left = s.session_end - SessionMinuteNow(door) - kMinutesKeptBack;
-  s.minutes_left = std::to_string(left);
-  if (s.minutes_left != previous) {
+  if (s.minutes_left != left) {
+    s.minutes_left = left;
     ++s.inactivity_count;
     const SavedCursor cursor = RememberCursor(door);
     door.os.console.DirectGoTo(25, 42);
-    door.os.console.DirectWrite(kYellow, kGrey, s.minutes_left + " ");
+    door.os.console.DirectWrite(pc::kYellow, pc::kGrey, std::to_string(left) + " ");
     if (s.game_screen_active) {
-      SetColorAt(door, kBlack, kGrey, 17, 70);
-      SendText(door, s.minutes_left);
-      SendText(door, std::string(kCsi) + "1;33;47m min ");
-      GiveWarning(door);
+      SendAt(door, pc::kBlack, pc::kGrey, 17, 70, std::to_string(left));
+      SendText(door, Rendition("1;33;47") + " min ");
+      GiveWarning(door, left);
       if (left <= 0) EndForTimeUp(door);
       RestoreCursor(door, cursor);
     }
@@ -97,29 +90,42 @@ void ClockTick(Door& door) {
   if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);
 }
 
+std::string MinutesLeftText(const Door& door) {
+  const std::optional<long>& left = door.session.minutes_left;
+  return left ? std::to_string(*left) : "";
+}
+
 void DrawStatusLine(Door& door) {
   LocalConsole& screen = door.os.console;
-  const auto write = [&](int row, int column, std::initializer_list<std::pair<int, std::string>> parts) {
+  const auto write = [&](int row, int column,
+                         std::initializer_list<std::pair<int, std::string>> parts) {
     if (column > 0) screen.DirectGoTo(row, column);
-    for (const auto& [colour, text] : parts) screen.DirectWrite(colour, kGrey, text);
+    for (const auto& [colour, text] : parts) screen.DirectWrite(colour, pc::kGrey, text);
   };
   const std::string blank(79, ' ');
-  write(24, 1, {{kWhite, blank}});
-  write(25, 1, {{kWhite, blank}});
-  write(24, 4, {{kWhite, "Current Player"}});
+  write(24, 1, {{pc::kWhite, blank}});
+  write(25, 1, {{pc::kWhite, blank}});
+  write(24, 4, {{pc::kWhite, "Current Player"}});
   write(24, 23,
-        {{kBlack, "\xB3  "},
-         {kYellow, "\xC4\xC4\xC4\xCD\xCD\xCD\xCD "},
-         {kWhite, "ZANDREL ver 1.5 "},
-         {kYellow, "\xCD\xCD\xCD\xCD\xC4\xC4\xC4  "}});
-  write(24, 60, {{kBlack, "\xB3 "}, {kYellow, "["}, {kWhite, "Alt-C"}, {kYellow, "] "}, {kWhite, "Chat"}});
+        {{pc::kBlack, "\xB3  "},
+         {pc::kYellow, "\xC4\xC4\xC4\xCD\xCD\xCD\xCD "},
+         {pc::kWhite, "ZANDREL ver 1.5 "},
+         {pc::kYellow, "\xCD\xCD\xCD\xCD\xC4\xC4\xC4  "}});
+  write(24, 60,
+        {{pc::kBlack, "\xB3 "},
+         {pc::kYellow, "["},
+         {pc::kWhite, "Alt-C"},
+         {pc::kYellow, "] "},
+         {pc::kWhite, "Chat"}});
   const std::string name = door.caller.FullName();
   // A name too long to centre is written where the cursor stands, as the PC would.
   const int name_column = 11 - static_cast<int>(name.size() / 2);
-  write(25, name_column >= 1 ? name_column : 0, {{kYellow, name}});
+  write(25, name_column >= 1 ? name_column : 0, {{pc::kYellow, name}});
   write(25, 23,
-        {{kBlack, "\xB3  "}, {kWhite, "Time Remaining: "}, {kYellow, door.session.minutes_left + " "},
-         {kYellow, " "}});
+        {{pc::kBlack, "\xB3  "},
+         {pc::kWhite, "Time Remaining: "},
+         {pc::kYellow, MinutesLeftText(door) + " "},
+         {pc::kYellow, " "}});
   std::string baud = door.caller.baud_text;
   if (door.local()) {
     baud = "Local";
@@ -128,9 +134,13 @@ void DrawStatusLine(Door& door) {
   } else if (baud == "1440") {
     baud = "14400";
   }
-  write(25, 48, {{kWhite, "Baud: "}, {kYellow, baud}});
+  write(25, 48, {{pc::kWhite, "Baud: "}, {pc::kYellow, baud}});
   write(25, 60,
-        {{kBlack, "\xB3 "}, {kYellow, "["}, {kWhite, "Alt-X"}, {kYellow, "] "}, {kWhite, "Exit Chat"}});
+        {{pc::kBlack, "\xB3 "},
+         {pc::kYellow, "["},
+         {pc::kWhite, "Alt-X"},
+         {pc::kYellow, "] "},
+         {pc::kWhite, "Exit Chat"}});
 }
 
 void SetLineDelays(Door& door) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace zandrel {
 
 struct Door;
@@ -12,6 +14,9 @@ void StartSessionClock(Door& door);
 // sysop's status line and, during a game, the player panel, gives the warnings and ends the
 // call when the time is up. Ends the program on a lost carrier.
 void ClockTick(Door& door);
+
+// The minutes left as the panel and the status line show them: "" before the first tick.
+std::string MinutesLeftText(const Door& door);
 
 // Rows 24 and 25 of the sysop's screen; nothing goes to the caller.
 void DrawStatusLine(Door& door);

@@ -1,9 +1,9 @@
 #include "door/session/session_clock.h"
-#include "door/session/terminal.h"
 
 #include <gtest/gtest.h>
 
 #include "door/session/key_input.h"
+#include "door/session/terminal.h"
 #include "door/testing/door_fixture.h"
 #include "platform/program_exit.h"
 
@@ -31,7 +31,7 @@ class SessionClockTest : public ::testing::Test {
 TEST_F(SessionClockTest, KeepsBackTwoMinutesAndShowsThemOnTheStatusLine) {
   Start("10");
   ClockTick(door());
-  EXPECT_EQ(door().session.minutes_left, "8");
+  EXPECT_EQ(door().session.minutes_left, 8);
   EXPECT_EQ(screen().Text(25, 42, 2), "8 ");
   EXPECT_EQ(screen().At(25, 42).attribute, (TextAttribute{14, 7}));
   // Only the sysop sees the status line.
@@ -54,7 +54,8 @@ TEST_F(SessionClockTest, DuringAGameThePanelTimeIsUpdatedAndTheCursorPutBack) {
   door().session.game_screen_active = true;
   SendText(door(), "\x1b[22;12H");
   ClockTick(door());
-  EXPECT_EQ(f.serial.sent(), "\x1b[22;12H\x1b[0;30;47m\x1b[17;70H8\x1b[1;33;47m min \x1b[0;30;43m\x1b[22;12H");
+  EXPECT_EQ(f.serial.sent(),
+            "\x1b[22;12H\x1b[0;30;47m\x1b[17;70H8\x1b[1;33;47m min \x1b[0;30;43m\x1b[22;12H");
   EXPECT_EQ(f.console.Cursor(), (CursorPosition{22, 12}));
 }
 
@@ -67,8 +68,10 @@ struct WarningCase {
 
 TEST_F(SessionClockTest, WarningsAtThreeTwoAndOneEachOnce) {
   const WarningCase cases[] = {
-      {"every minute", {4, 3, 2, 1}, {"Three Minutes Remaining!", "Two Minutes Remaining!",
-                                      "Only One Minute Left!!!"}, 4},
+      {"every minute",
+       {4, 3, 2, 1},
+       {"Three Minutes Remaining!", "Two Minutes Remaining!", "Only One Minute Left!!!"},
+       4},
       {"jump from 4 to 2", {4, 2, 1}, {"Two Minutes Remaining!", "Only One Minute Left!!!"}, 3},
       {"no warning above 3", {6, 5, 4}, {}, 0},
   };
@@ -89,11 +92,11 @@ TEST_F(SessionClockTest, WarningsAtThreeTwoAndOneEachOnce) {
     for (char ch : shown) bells += ch == '\a';
     EXPECT_EQ(bells, c.bells) << c.name;
     EXPECT_EQ(g.local_bytes().find('\a'), std::string::npos) << c.name << ": the sysop's bell rang";
-    for (const char* text : {"Three Minutes Remaining!", "Two Minutes Remaining!",
-                             "Only One Minute Left!!!"}) {
-      const bool expected = std::find_if(c.texts_shown.begin(), c.texts_shown.end(), [&](const char* t) {
-                              return std::string(t) == text;
-                            }) != c.texts_shown.end();
+    for (const char* text :
+         {"Three Minutes Remaining!", "Two Minutes Remaining!", "Only One Minute Left!!!"}) {
+      const bool expected = std::find_if(c.texts_shown.begin(), c.texts_shown.end(),
+                                         [&](const char* t) { return std::string(t) == text; }) !=
+                            c.texts_shown.end();
       EXPECT_EQ(shown.find(std::string("\x1b[0;31;47m\x1b[9;50H") + text) != std::string::npos,
                 expected)
           << c.name << ": " << text;
@@ -115,8 +118,8 @@ TEST_F(SessionClockTest, TheOneMinuteWarningRingsTwiceAndIsBlankedAfterTwoSecond
 TEST_F(SessionClockTest, TimeUpEndsTheCallOnlyWhileAGameIsOnScreen) {
   Start("5");
   f.clock.Set(LocalTime{1996, 3, 7, 21, 20, 0, 0});  // long past the end
-  ClockTick(door());                                // the menu: nothing happens
-  EXPECT_EQ(door().session.minutes_left, "-12");
+  ClockTick(door());                                 // the menu: nothing happens
+  EXPECT_EQ(door().session.minutes_left, -12);
   door().session.game_screen_active = true;
   ClockTick(door());  // no change of the minute: still nothing
   f.clock.Set(LocalTime{1996, 3, 7, 21, 21, 0, 0});
@@ -138,7 +141,7 @@ TEST_F(SessionClockTest, ACallThatCrossesMidnightKeepsItsMinutes) {
   Start("30");
   f.clock.Set(LocalTime{1996, 3, 8, 0, 10, 0, 0});
   ClockTick(door());
-  EXPECT_EQ(door().session.minutes_left, "8");
+  EXPECT_EQ(door().session.minutes_left, 8);
 }
 
 TEST_F(SessionClockTest, LostCarrierIsNoticedAtTheEndOfATick) {
@@ -152,7 +155,7 @@ TEST(StatusLineTest, DrawsRowsTwentyFourAndTwentyFiveForTheSysopOnly) {
   struct {
     const char* baud;
     const char* shown;
-  } cases[] = {{"1920", "19200"}, {"3840", "3840"}, {"1440", "14400"},
+  } cases[] = {{"1920", "19200"}, {"3840", "3840"},  {"1440", "14400"},
                {"2400", "2400"},  {"0 BA", "Local"}, {" 300", " 300"}};
   for (const auto& c : cases) {
     FakeDoor f;
@@ -161,13 +164,14 @@ TEST(StatusLineTest, DrawsRowsTwentyFourAndTwentyFiveForTheSysopOnly) {
     d.caller.baud_text = c.baud;
     d.caller.first_name = "JOHN";
     d.caller.last_name = "SMITH";  // 10 characters: centred from column 6
-    d.session.minutes_left = "28";
+    d.session.minutes_left = 28;
     DrawStatusLine(d);
     const ScreenModel& s = f.console.screen();
     EXPECT_EQ(f.serial.sent(), "");
     EXPECT_EQ(TextAt(s, 24, 4, "Current Player"), "Current Player");
     EXPECT_EQ(s.At(24, 4).attribute, (TextAttribute{15, 7}));
-    const char* title = "\xB3  \xC4\xC4\xC4\xCD\xCD\xCD\xCD ZANDREL ver 1.5 \xCD\xCD\xCD\xCD\xC4\xC4\xC4  ";
+    const char* title =
+        "\xB3  \xC4\xC4\xC4\xCD\xCD\xCD\xCD ZANDREL ver 1.5 \xCD\xCD\xCD\xCD\xC4\xC4\xC4  ";
     EXPECT_EQ(TextAt(s, 24, 23, title), title);
     EXPECT_EQ(s.At(24, 23).attribute, (TextAttribute{0, 7}));
     EXPECT_EQ(s.At(24, 26).attribute, (TextAttribute{14, 7}));
@@ -189,8 +193,9 @@ TEST(LineDelaysTest, PausesFollowTheLineSpeed) {
   struct {
     const char* baud;
     int anim, bar;
-  } cases[] = {{"1200", 2, 15}, {"2400", 15, 65}, {"9600", 45, 85}, {"1920", 45, 85},
-               {"3840", 45, 85}, {"1440", 50, 90}, {"0 BA", 50, 80}, {"4800", 0, 0}, {"", 0, 0}};
+  } cases[] = {{"1200", 2, 15},  {"2400", 15, 65}, {"9600", 45, 85},
+               {"1920", 45, 85}, {"3840", 45, 85}, {"1440", 50, 90},
+               {"0 BA", 50, 80}, {"4800", 0, 0},   {"", 0, 0}};
   for (const auto& c : cases) {
     FakeDoor f;
     f.door().caller.baud_text = c.baud;

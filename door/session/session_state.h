@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zandrel {
@@ -9,15 +11,14 @@ struct SessionState {
   std::string node_text = "1";
 
   // Keys.
-  std::string last_key;  // one upper-cased character after every GetKey; "" when cleared
-  uint8_t ext_key = 0;   // scan code of the last local extended key
+  uint8_t ext_key = 0;  // scan code of the last local extended key
   int inactivity_count = 0;
   bool practice_mode = false;
 
   // Session clock.
   long session_end = 0;  // minute at which the caller's time is over (see SessionClock)
   long session_start_day = 0;
-  std::string minutes_left;  // "" before the first tick
+  std::optional<long> minutes_left;  // none before the first tick
   bool warned_three = false;
   bool warned_two = false;
   bool warned_one = false;
@@ -28,6 +29,7 @@ struct SessionState {
   // Date and time texts, as last made.
   std::string clock_text;  // HH:MM
   std::string today_text;  // MM-DD-YYYY
+  int today_day = 0;       // the DD of the today text
   std::string month_name;
 
   // Shown on the player panel.

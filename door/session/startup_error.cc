@@ -1,6 +1,6 @@
 #include "door/session/startup_error.h"
 
-#include "door/session/door.h"
+#include "door/door.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {

@@ -1,15 +1,10 @@
 #include "door/session/terminal.h"
 
-#include "door/session/door.h"
+#include "door/door.h"
 #include "door/session/error_log.h"
+#include "platform/pc_colour.h"
 
 namespace zandrel {
-
-namespace {
-constexpr const char* kForeground[8] = {"30", "34", "32", "36", "31", "35", "33", "37"};
-constexpr const char* kBackground[8] = {";40m", ";44m", ";42m", ";46m",
-                                        ";41m", ";45m", ";43m", ";47m"};
-}  // namespace
 
 void SendText(Door& door, std::string_view text) {
   door.os.console.Write(text);
@@ -18,22 +13,30 @@ void SendText(Door& door, std::string_view text) {
   door.os.serial.SendText(text);
 }
 
+std::string CursorTo(int row, int column) {
+  return std::string(kCsi) + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+std::string Rendition(std::string_view parameters) {
+  return std::string(kCsi) + std::string(parameters) + "m";
+}
+
+// Unlike the sysop's console, the caller's colours are not reset first: bright colours only
+// add the bold attribute.
 std::string ColorAt(int foreground, int background, int row, int column) {
-  std::string text(kCsi);
-  if (foreground == 8) {
-    text += "1;30";
-  } else {
-    text += foreground < 8 ? "0;" : "1;";
-    text += kForeground[foreground & 7];
-  }
-  text += kBackground[background & 7];
-  text += kCsi;
-  text += std::to_string(row) + ";" + std::to_string(column) + "H";
-  return text;
+  return Rendition((foreground < 8 ? "0;3" : "1;3") + std::to_string(SwapPcAnsiColour(foreground)) +
+                   ";4" + std::to_string(SwapPcAnsiColour(background))) +
+         CursorTo(row, column);
 }
 
 void SetColorAt(Door& door, int foreground, int background, int row, int column) {
   SendText(door, ColorAt(foreground, background, row, column));
+}
+
+void SendAt(Door& door, int foreground, int background, int row, int column,
+            std::string_view text) {
+  SetColorAt(door, foreground, background, row, column);
+  SendText(door, text);
 }
 
 void SendArt(Door& door, const ScreenArt& art) {
@@ -46,7 +49,7 @@ SavedCursor RememberCursor(Door& door) {
 }
 
 void RestoreCursor(Door& door, SavedCursor saved) {
-  SetColorAt(door, 0, 6, saved.row, saved.column);
+  SetColorAt(door, pc::kBlack, pc::kBrown, saved.row, saved.column);
 }
 
 }  // namespace zandrel

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "door/serial/testing/fake_serial_port.h"
-#include "door/session/door.h"
+#include "door/door.h"
+#include "door/line/testing/fake_serial_port.h"
 #include "door/session/terminal.h"
 #include "platform/keyboard.h"
 #include "platform/local_console.h"

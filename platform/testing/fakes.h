@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/input_waiter.h"
+#include "platform/keyboard.h"
 #include "platform/random_source.h"
 #include "platform/speaker.h"
 
@@ -82,6 +83,30 @@ class FakeWaiter : public InputWaiter {
   FakeClock& clock_;
   std::function<void()> on_wait_;
   int waits_ = 0;
+};
+
+// Keys a test types, read in order.
+class ScriptedKeyboard : public Keyboard {
+ public:
+  void Type(uint8_t code) { keys_.push_back(code); }
+  void TypeText(const char* text) {
+    while (*text) Type(static_cast<uint8_t>(*text++));
+  }
+  void TypeExtended(uint8_t scan_code) {
+    Type(0);
+    Type(scan_code);
+  }
+  bool KeyWaiting() override { return !keys_.empty(); }
+  uint8_t ReadKey() override {
+    if (keys_.empty()) return 0;
+    const uint8_t code = keys_.front();
+    keys_.pop_front();
+    return code;
+  }
+  bool empty() const { return keys_.empty(); }
+
+ private:
+  std::deque<uint8_t> keys_;
 };
 
 }  // namespace zandrel

@@ -1,6 +1,6 @@
 #include "door/game/testing/frame_steps.h"
 
-#include "door/session/door.h"
+#include "door/door.h"
 
 namespace zandrel {
 

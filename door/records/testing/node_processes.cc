@@ -40,8 +40,7 @@ bool NodeProcessSucceeded(pid_t pid) {
 
 void PlayAndRecordGame(Door& door, int score) {
   ++door.records.games_this_month;
-  door.game.score_text = std::to_string(score);
-  RecordGame(door);
+  RecordGame(door, score);
 }
 
 }  // namespace zandrel

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "door/session/door.h"
+#include "door/door.h"
 
 namespace zandrel {
 

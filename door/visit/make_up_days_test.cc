@@ -1,15 +1,15 @@
-#include "door/records/make_up_days.h"
+#include "door/visit/make_up_days.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "door/game/testing/transcript_door.h"
 #include "door/records/make_up_calendar.h"
 #include "door/records/player_file.h"
 #include "door/records/testing/player_records.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
+#include "door/testing/transcript_door.h"
 
 namespace zandrel {
 namespace {
@@ -30,7 +30,7 @@ class MakeUpDaysTest : public ::testing::Test {
  protected:
   MakeUpDaysTest() {
     door().node.games_per_day = 1;
-    door().session.minutes_left = "30";
+    door().session.minutes_left = 30;
     PutPlayersOnDisk(td_.fake, {MakeRecord("JOHN SMITH", "03-07-1996", "50", "50", "50",
                                            "XOXOXXX" + std::string(24, 'O'), "1")});
     LookUpPlayer(door());
@@ -65,10 +65,10 @@ TEST_F(MakeUpDaysTest, ChosenDayIsPlayedAndMarkedThenTheCalendarComesBack) {
   const size_t chosen = transcript().find(AllPieces(ScoreSheetStripArt()));
   ASSERT_NE(chosen, std::string::npos);
   const std::string after = transcript().substr(chosen + AllPieces(ScoreSheetStripArt()).size());
-  EXPECT_TRUE(
-      after.starts_with(ColorAt(15, 7, 12, 32) + std::string(39, '\xC4') + ColorAt(15, 7, 8, 48) +
-                        std::string(29, ' ') + ColorAt(15, 7, 9, 48) + std::string(29, ' ') +
-                        ColorAt(15, 7, 10, 48) + std::string(29, ' ') + AllPieces(PlayerPanelArt())));
+  EXPECT_TRUE(after.starts_with(
+      ColorAt(15, 7, 12, 32) + std::string(39, '\xC4') + ColorAt(15, 7, 8, 48) +
+      std::string(29, ' ') + ColorAt(15, 7, 9, 48) + std::string(29, ' ') + ColorAt(15, 7, 10, 48) +
+      std::string(29, ' ') + AllPieces(PlayerPanelArt())));
   EXPECT_NE(after.find(" points "), std::string::npos);
 
   const PlayerRecord callers = Callers();
@@ -95,7 +95,6 @@ TEST_F(MakeUpDaysTest, ThreeDaysAVisit) {
        "M");
   MakeUpDays(door());
   EXPECT_NE(transcript().find(" Sorry only 3 make-up games per day! "), std::string::npos);
-  EXPECT_EQ(door().session.last_key, "Q");
   EXPECT_EQ(door().records.make_up_count, kMakeUpDaysPerVisit);
   EXPECT_EQ(Callers().Get(F::kDayFlags), "XXXOOOX" + std::string(24, 'O'));
   EXPECT_TRUE(td_.fake.keyboard.empty());
@@ -108,7 +107,7 @@ TEST_F(MakeUpDaysTest, NoneLeftToMakeUpEndsTheDays) {
   Type("M");
   MakeUpDays(door());
   EXPECT_NE(transcript().find(" You have none to make up! "), std::string::npos);
-  EXPECT_EQ(door().records.make_up_count, kMakeUpDaysPerVisit + 1);
+  EXPECT_EQ(door().records.make_up_count, 0);
   EXPECT_EQ(Callers().Get(F::kGamesPlayed), "1");
 }
 

@@ -1,4 +1,4 @@
-#include "door/game/testing/screen_writes.h"
+#include "door/testing/screen_writes.h"
 
 #include <regex>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "door/serial/receive_ring.h"
-#include "door/serial/serial_port.h"
+#include "door/line/receive_ring.h"
+#include "door/line/serial_port.h"
 #include "platform/clock.h"
 #include "platform/serial_device.h"
 

@@ -1,16 +1,16 @@
-#include "door/records/make_up_days.h"
+#include "door/visit/make_up_days.h"
 
 #include <string>
 
+#include "door/door.h"
 #include "door/game/lane.h"
 #include "door/game/message_box.h"
-#include "door/game/play_games.h"
 #include "door/records/make_up_calendar.h"
 #include "door/records/player_file.h"
-#include "door/session/door.h"
 #include "door/session/player_panel.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
+#include "door/visit/play_games.h"
 
 namespace zandrel {
 
@@ -22,8 +22,7 @@ void LeaveCalendarForGames(Door& door) {
   ClearLaneMarks(door);
   DrawFullRack(door);
   SendArt(door, ScoreSheetStripArt());
-  SetColorAt(door, 15, 7, 12, 32);
-  SendText(door, std::string(39, '\xC4'));
+  SendAt(door, pc::kWhite, pc::kGrey, 12, 32, std::string(39, '\xC4'));
   BlankMessageBox(door);
   door.session.strike_count = 0;
   door.session.spare_count = 0;
@@ -38,8 +37,7 @@ void MakeUpDays(Door& door) {
   for (;;) {
     SendArt(door, MakeUpCalendarArt());
     door.session.game_screen_active = false;
-    ChooseMakeUpDay(door);
-    if (door.session.last_key == "Q" || door.records.make_up_count > kMakeUpDaysPerVisit) return;
+    if (!ChooseMakeUpDay(door)) return;
     LeaveCalendarForGames(door);
     PlayGames(door);
   }

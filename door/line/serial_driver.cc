@@ -1,4 +1,4 @@
-#include "door/serial/serial_driver.h"
+#include "door/line/serial_driver.h"
 
 #include <algorithm>
 #include <iterator>

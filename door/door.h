@@ -4,8 +4,8 @@
 
 #include "door/bbs/caller_info.h"
 #include "door/game/game_state.h"
+#include "door/line/serial_port.h"
 #include "door/records/records_state.h"
-#include "door/serial/serial_port.h"
 #include "door/session/session_state.h"
 #include "nodecfg/node_config.h"
 #include "platform/clock.h"

@@ -1,4 +1,4 @@
-#include "door/session/end_prompt.h"
+#include "door/visit/end_prompt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "door/session/main_menu.h"
+#include "door/visit/main_menu.h"
 
 #include <string>
 
+#include "door/door.h"
 #include "door/game/practice.h"
-#include "door/game/start_game.h"
 #include "door/records/high_scores.h"
-#include "door/session/door.h"
 #include "door/session/key_input.h"
 #include "door/session/screen_set.h"
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
+#include "door/visit/start_game.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -21,12 +21,9 @@ const std::string kMakeSelection = "\xC4\xC4\xC4\xC4\xC4 Make Selection \xC4\xC4
 
 // True when the caller confirms.
 bool ConfirmQuit(Door& door) {
-  SetColorAt(door, 15, 7, 8, 49);
-  SendText(door, kAreYouSure);
-  GetKeyOneOf(door, "YN\r");
-  if (door.session.last_key == "N") {
-    SetColorAt(door, 0, 7, 8, 49);
-    SendText(door, kMakeSelection);
+  SendAt(door, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
+  if (GetKeyOneOf(door, "YN\r") == "N") {
+    SendAt(door, pc::kBlack, pc::kGrey, 8, 49, kMakeSelection);
     return false;
   }
   return true;
@@ -42,8 +39,7 @@ void ShowHighScoresAndComeBack(Door& door) {
 
 void RunMainMenu(Door& door) {
   for (;;) {
-    GetKeyOneOf(door, "SHIQ");
-    switch (door.session.last_key[0]) {
+    switch (GetKeyOneOf(door, "SHIQ")[0]) {
       case 'Q':
         if (ConfirmQuit(door)) {
           SendText(door, kClearToGreyOnBlack);

@@ -1,14 +1,14 @@
-#include "door/game/start_game.h"
+#include "door/visit/start_game.h"
 
 #include <string_view>
 
+#include "door/door.h"
 #include "door/game/message_box.h"
-#include "door/game/play_games.h"
-#include "door/records/make_up_days.h"
-#include "door/session/door.h"
-#include "door/session/end_prompt.h"
 #include "door/session/player_panel.h"
 #include "door/session/terminal.h"
+#include "door/visit/end_prompt.h"
+#include "door/visit/make_up_days.h"
+#include "door/visit/play_games.h"
 
 namespace zandrel {
 
@@ -24,8 +24,7 @@ constexpr std::string_view kPlayedTodayNotice[] = {
 void TellPlayedToday(Door& door) {
   int row = 8;
   for (std::string_view line : kPlayedTodayNotice) {
-    SetColorAt(door, 15, 7, row++, 48);
-    SendText(door, line);
+    SendAt(door, pc::kWhite, pc::kGrey, row++, 48, line);
   }
   door.os.clock.Delay(kNoticeMs);
 }

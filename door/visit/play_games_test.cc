@@ -1,4 +1,4 @@
-#include "door/game/play_games.h"
+#include "door/visit/play_games.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "door/game/testing/frame_steps.h"
-#include "door/game/testing/screen_writes.h"
 #include "door/records/player_file.h"
 #include "door/records/testing/player_records.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
 #include "door/testing/door_fixture.h"
+#include "door/testing/screen_writes.h"
+#include "platform/program_exit.h"
 
 namespace zandrel {
 namespace {
@@ -34,7 +35,10 @@ class ScriptedBalls {
   const std::vector<std::string>& rolled() const { return rolled_; }
 
   BallThrower Thrower() {
-    return [this](Door& door) { Roll(door); };
+    return [this](Door& door) {
+      Roll(door);
+      return BallOutcome::kRolled;
+    };
   }
 
  private:
@@ -66,7 +70,7 @@ class PlayGamesTest : public ::testing::Test {
   PlayGamesTest() {
     fake_.OpenLine();
     door().node.games_per_day = 1;
-    door().session.minutes_left = "30";
+    door().session.minutes_left = 30;
   }
 
   Door& door() { return fake_.door(); }
@@ -129,7 +133,6 @@ TEST_F(PlayGamesTest, OneGameAllGuttersWithoutComments) {
   EXPECT_TRUE(fake_.keyboard.empty());
   EXPECT_EQ(door().game.games_left, 0);
   EXPECT_EQ(door().game.frame_no, 10);
-  EXPECT_EQ(door().game.score_text, "0");
   EXPECT_EQ(Callers().Get(F::kGamesPlayed), "1");
   EXPECT_TRUE(Callers().PlayedOn(7));
 }
@@ -206,6 +209,34 @@ TEST_F(PlayGamesTest, NoEndsTheGamesWithGamesLeft) {
   EXPECT_EQ(Callers().Get(F::kGamesPlayed), "1");
 }
 
+// A caller who confirms quitting in the fifth frame: the score so far is recorded, the
+// farewell is shown, the bulletins are written and the program ends with 0.
+TEST_F(PlayGamesTest, QuitMidGameRecordsTheScoreSoFarAndSaysFarewell) {
+  door().node.ansi_bulletin_path = "HiRulk.ans";
+  door().node.ascii_bulletin_path = "HiRulk.asc";
+  door().session.comments_on = false;
+  balls_.Add({5, 4, 4, 4, 6, 3, 6, 3});
+  const BallThrower scripted = balls_.Thrower();
+  LookUpPlayer(door());
+  door().game.games_left = 1;
+  fake_.ClearOutput();
+  try {
+    PlayGames(door(),
+              [&](Door& d) { return balls_.done() ? BallOutcome::kCallerQuit : scripted(d); });
+    FAIL() << "the visit went on";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+  EXPECT_EQ(door().game.frame_no, 5);
+  EXPECT_EQ(Callers().Get(F::kHighGame), "35");
+  EXPECT_EQ(Callers().Get(F::kGamesPlayed), "1");
+  const std::string& sent = fake_.local_bytes();
+  EXPECT_EQ(sent.find(" points "), std::string::npos);
+  EXPECT_NE(sent.find(FarewellArt().front()), std::string::npos);
+  EXPECT_TRUE(sent.ends_with(std::string(kClearToGreyOnBlack)));
+  EXPECT_TRUE(std::filesystem::exists(fake_.directory / "HiRulk.asc"));
+}
+
 // A new caller's first game creates the record; the next game must add to it, not make
 // another.
 TEST_F(PlayGamesTest, NewCallerPlaysTwoGamesIntoOneRecord) {
@@ -246,7 +277,7 @@ TEST_F(PlayGamesTest, EachGameStartsClean) {
       EXPECT_EQ(d.records.games_this_month, games_before + 1);
       EXPECT_EQ(d.game.games_left, 0);
     }
-    scripted(d);
+    return scripted(d);
   });
   EXPECT_TRUE(checked);
 }

@@ -1,14 +1,14 @@
-#include "door/game/start_game.h"
+#include "door/visit/start_game.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "door/game/testing/transcript_door.h"
 #include "door/records/player_file.h"
 #include "door/records/testing/player_records.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
+#include "door/testing/transcript_door.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -26,7 +26,7 @@ class StartGameTest : public ::testing::Test {
     door().node.games_per_day = 1;
     door().node.ansi_bulletin_path = (td_.fake.directory / "HiRulk.ans").string();
     door().node.ascii_bulletin_path = (td_.fake.directory / "HiRulk.asc").string();
-    door().session.minutes_left = "30";
+    door().session.minutes_left = 30;
   }
 
   Door& door() { return td_.door(); }

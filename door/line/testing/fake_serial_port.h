@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "door/serial/serial_port.h"
+#include "door/line/serial_port.h"
 
 namespace zandrel {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "door/serial/serial_driver.h"
+#include "door/line/serial_driver.h"
 #include "platform/termios2_speed.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/pseudo_terminal.h"

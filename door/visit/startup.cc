@@ -1,16 +1,16 @@
-#include "door/session/startup.h"
+#include "door/visit/startup.h"
 
 #include <string>
 
 #include "door/bbs/node_setup.h"
+#include "door/door.h"
 #include "door/records/player_file.h"
-#include "door/session/door.h"
 #include "door/session/key_input.h"
-#include "door/session/main_menu.h"
 #include "door/session/screen_set.h"
 #include "door/session/session_clock.h"
 #include "door/session/startup_error.h"
 #include "door/session/terminal.h"
+#include "door/visit/main_menu.h"
 #include "nodecfg/text_lines.h"
 #include "platform/program_exit.h"
 
@@ -26,21 +26,19 @@ std::string PaddedTo80(std::string visible) {
 // The caller's terminal is said to lack graphics: ask whether the colours show. Each visible
 // line is 80 characters and relies on the terminal wrapping.
 void AnsiTest(Door& door) {
-  const std::string csi(kCsi);
   const std::string texts[] = {
-      csi + "2J" + csi + "0m",
+      std::string(kCsi) + "2J" + Rendition("0"),
       "You are set as a \"Black-and-White\" user on this system. Zandrel uses ANSI Only. ",
       "Due to the graphic nature of this game, you MUST have ANSI.SYS (or equivalent)  ",
       "installed on your system. To test this please answer Y or N to the following... ",
-      "Can you see these colors?... " + csi + "1;31mRED   " + csi + "1;33mYELLOW   " + csi +
-          "1;32mGREEN",
+      "Can you see these colors?... " + Rendition("1;31") + "RED   " + Rendition("1;33") +
+          "YELLOW   " + Rendition("1;32") + "GREEN",
       std::string(31, ' '),
-      csi + "0m" + PaddedTo80("[Y]es - Continue and Play Zandrel..."),
+      Rendition("0") + PaddedTo80("[Y]es - Continue and Play Zandrel..."),
       "[N]o - Abort the game and go back to the board",
   };
   for (const std::string& text : texts) SendText(door, text);
-  GetKeyOneOf(door, "YN");
-  if (door.session.last_key == "N") EndProgram(0);
+  if (GetKeyOneOf(door, "YN") == "N") EndProgram(0);
 }
 
 int NodeNumber(std::string_view node_text) { return static_cast<int>(ValueOf(node_text)); }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "door/game/throw_ball.h"
+
+namespace zandrel {
+
+struct Door;
+
+// Rolls one ball and leaves the pins it knocked in the rack's hit flags, or reports that the
+// caller quit instead.
+using BallThrower = std::function<BallOutcome(Door&)>;
+
+// How a game ended: after its last ball, or with the caller quitting mid-frame.
+enum class GameEnd { kFinished, kCallerQuit };
+
+// One game from a clean sheet: frames until the scoring ends it, each ball scored and remarked
+// on. The frame of the last ball stays the current frame.
+GameEnd BowlGame(Door& door, const BallThrower& throw_ball);
+
+}  // namespace zandrel

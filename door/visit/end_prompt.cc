@@ -1,0 +1,45 @@
+#include "door/visit/end_prompt.h"
+
+#include <string>
+
+#include "door/door.h"
+#include "door/records/farewell.h"
+#include "door/records/high_scores.h"
+#include "door/session/key_input.h"
+#include "door/session/terminal.h"
+#include "platform/program_exit.h"
+
+namespace zandrel {
+
+namespace {
+
+struct PromptLine {
+  int foreground;
+  int row;
+  int column;
+  std::string text;
+};
+
+// The box that asks the question, drawn over the make-up days' corner of the screen.
+const PromptLine kPrompt[] = {
+    {pc::kBlack, 14, 58, std::string(19, ' ')},
+    {pc::kWhite, 15, 58, "\xDA" + std::string(17, '\xC4') + Rendition("0;30;47") + "\xBF"},
+    {pc::kBlack, 16, 60, std::string(16, ' ')},
+    {pc::kBlack, 17, 60, "See High Scores "},
+    {pc::kYellow, 18, 60, "     [Y/n]      "},
+    {pc::kBlack, 19, 60, std::string(16, ' ')},
+};
+
+}  // namespace
+
+void RunEndPrompt(Door& door) {
+  for (const PromptLine& line : kPrompt) {
+    SendAt(door, line.foreground, pc::kGrey, line.row, line.column, line.text);
+  }
+  if (GetKeyOneOf(door, "\rYN") != "N") ShowHighScores(door);
+  ShowFarewell(door);
+  SendText(door, Rendition("0"));
+  EndProgram(0);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Fails when a file includes a header from a layer above its own.
+
+The layers, bottom to top. A file may include headers of its own folder and of the layers
+below; folders of the same rank (the game and the records) may not include each other. The
+composition root and the plain state structs it holds may be included from every layer.
+"""
+import pathlib
+import re
+import sys
+
+# (path, layer, rank): the test support in door/testing is part of the session's layer.
+LAYERS = [
+    ("platform", "platform", 0),
+    ("nodecfg", "nodecfg", 1),
+    ("door/line", "line", 2),
+    ("door/door.h", "composition root", 3),
+    ("door/session", "session", 3),
+    ("door/testing", "session", 3),
+    ("door/bbs", "bbs", 4),
+    ("door/game", "game", 5),
+    ("door/records", "records", 5),
+    ("door/visit", "visit", 6),
+    ("door/main.cc", "main", 7),
+]
+
+SHARED = {
+    "door/door.h",
+    "door/bbs/caller_info.h",
+    "door/game/game_state.h",
+    "door/records/records_state.h",
+    "door/session/session_state.h",
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def layer_of(path):
+    for folder, layer, rank in LAYERS:
+        if path == folder or path.startswith(folder + "/"):
+            return layer, rank
+    return None
+
+
+def main():
+    top = pathlib.Path(sys.argv[1])
+    faults = []
+    for root in ("platform", "nodecfg", "door"):
+        for source in sorted((top / root).rglob("*")):
+            if source.suffix not in (".h", ".cc"):
+                continue
+            name = source.relative_to(top).as_posix()
+            own = layer_of(name)
+            if own is None:
+                faults.append(f"{name}: in no layer")
+                continue
+            for header in INCLUDE.findall(source.read_text(encoding="latin-1")):
+                if header in SHARED and name.startswith("door/"):
+                    continue
+                theirs = layer_of(header)
+                if theirs is None or theirs[0] == own[0]:
+                    continue
+                if theirs[1] >= own[1]:
+                    faults.append(f"{name}: includes {header} from {theirs[0]}, "
+                                  f"which is not below {own[0]}")
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
