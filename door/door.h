@@ -27,6 +27,8 @@ struct DoorServices {
   SerialPort& serial;
   InputWaiter& waiter;
   std::filesystem::path directory;  // the door's current directory: configuration, data files
+  // How long a node waits for another to finish with the standings before it gives up.
+  int standings_lock_wait_ms = 30000;
 };
 
 // Everything one call of the door knows. Each subsystem owns its part of the state and the

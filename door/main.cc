@@ -1,6 +1,7 @@
 // Zandrel: the bowling door. Started by the BBS with the node number; see --help.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -31,7 +32,23 @@ constexpr char kUsage[] =
     "\n"
     "  --device PATH  use the serial device PATH for the configured COM port\n"
     "                 (a USB adapter, or a pseudo-terminal) instead of /dev/ttyS0-3\n"
-    "  --help         show this text\n";
+    "  --help         show this text\n"
+    "\n"
+    "Environment:\n"
+    "  ZANDREL_LOCK_WAIT  seconds to wait for another node's lock on the standings\n"
+    "                     before giving up (0-3600, default 30)\n";
+
+// How long to wait for another node to finish with the standings: ZANDREL_LOCK_WAIT seconds
+// when set (a test shortens it), else 30 s, ample when a record takes milliseconds.
+int StandingsLockWaitMs() {
+  constexpr int kDefaultSeconds = 30, kLongestSeconds = 3600;
+  const char* text = std::getenv("ZANDREL_LOCK_WAIT");
+  if (text == nullptr || *text == '\0') return kDefaultSeconds * 1000;
+  char* end = nullptr;
+  const long seconds = std::strtol(text, &end, 10);
+  if (*end != '\0' || seconds < 0 || seconds > kLongestSeconds) return kDefaultSeconds * 1000;
+  return static_cast<int>(seconds) * 1000;
+}
 
 struct CommandLine {
   std::string node_text;
@@ -91,7 +108,8 @@ int main(int argc, char** argv) {
     TtyDevice line_device;
     SerialDriver line(line_device, clock, command.device);
     PollWaiter waiter([&] { return std::vector<int>{keyboard.fd(), line.PollFd()}; });
-    Door door(DoorServices{console, keyboard, clock, speaker, random, line, waiter, "."});
+    Door door(DoorServices{console, keyboard, clock, speaker, random, line, waiter, ".",
+                           StandingsLockWaitMs()});
     try {
       RunDoor(door, command.node_text);
     } catch (const ProgramExit& exit) {

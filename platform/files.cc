@@ -1,17 +1,19 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <strings.h>
 
+#include "platform/clock.h"
 #include "platform/program_exit.h"
+#include "platform/signals.h"
 
 namespace zandrel {
 
@@ -30,16 +32,35 @@ fs::path ResolveNoCase(const fs::path& dir, std::string_view name) {
   return joined;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return content.str();
+fs::path FollowLinks(const fs::path& path) {
+  // As many hops as the kernel follows before it gives up with ELOOP.
+  constexpr int kMaxHops = 40;
+  fs::path at = path;
+  std::error_code error;
+  for (int hop = 0; hop < kMaxHops && fs::is_symlink(fs::symlink_status(at, error)); ++hop) {
+    const fs::path target = fs::read_symlink(at, error);
+    if (error) break;
+    at = target.is_absolute() ? target : at.parent_path() / target;
+  }
+  return at;
 }
 
 namespace {
+
+// Ends the use of a descriptor that is open on something other than a regular file.
+void RefuseUnlessRegular(int fd, const fs::path& path) {
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || S_ISREG(status.st_mode)) return;
+  close(fd);
+  throw FileError(path.string(),
+                  S_ISDIR(status.st_mode) ? "is a directory, not a file" : "is not a regular file");
+}
+
+fs::path TemporaryBeside(const fs::path& target) {
+  return target.string() + ".new." + std::to_string(getpid());
+}
+
+bool ProcessEnded(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
 // The rename lives in the directory's own blocks: until they reach the disk, a power cut can
 // bring back the old name or none.
@@ -55,9 +76,35 @@ void SyncDirectoryOf(const fs::path& path) {
 
 }  // namespace
 
-void ReplaceFile(const fs::path& path, std::string_view bytes) {
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  // Without O_NONBLOCK a FIFO would hold the open until a writer comes, signals or not.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  RefuseUnlessRegular(fd, path);
+  std::string content;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      close(fd);
+      errno = error;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return content;
+}
+
+void ReplaceFile(const fs::path& linked_path, std::string_view bytes) {
+  // Sysops link one file into several node folders to share it: replacing the link itself
+  // would split them.
+  const fs::path path = FollowLinks(linked_path);
   // A name of this process's own, created afresh: a planted file or link cannot be followed.
-  const fs::path temporary = path.string() + ".new." + std::to_string(getpid());
+  const fs::path temporary = TemporaryBeside(path);
   unlink(temporary.c_str());  // left by a crashed run that had the same process number
   const int fd =
       open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -87,25 +134,74 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
   SyncDirectoryOf(path);
 }
 
+void CheckReplaceable(const fs::path& linked_path) {
+  const fs::path path = FollowLinks(linked_path);
+  const fs::path temporary = TemporaryBeside(path);
+  unlink(temporary.c_str());
+  const int fd =
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const std::string problem =
+        std::string("no file can be written beside it: ") + std::strerror(errno);
+    throw FileError(path.string(), problem.c_str());
+  }
+  close(fd);
+  unlink(temporary.c_str());
+}
+
+void RemoveLeftoverTemporaries(const fs::path& linked_path) {
+  const fs::path path = FollowLinks(linked_path);
+  const std::string prefix = path.filename().string() + ".new.";
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string pid_text = name.substr(prefix.size());
+    if (pid_text.empty() || pid_text.size() > 9 ||
+        pid_text.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    const pid_t pid = static_cast<pid_t>(std::stol(pid_text));
+    if (pid > 0 && pid != getpid() && ProcessEnded(pid)) unlink(entry.path().c_str());
+  }
+}
+
 bool AppendToFile(const fs::path& path, std::string_view bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0644);
+  // ENXIO: a FIFO that no one reads, or a device or socket file; none of them is a log.
+  if (fd < 0 && errno == ENXIO) throw FileError(path.string(), "is not a regular file");
   if (fd < 0) return false;
+  RefuseUnlessRegular(fd, path);
   // One write keeps a block whole when two nodes append at once.
   const ssize_t n = write(fd, bytes.data(), bytes.size());
   close(fd);
   return n == static_cast<ssize_t>(bytes.size());
 }
 
-FileLock::FileLock(const fs::path& lock_path) {
-  fd_ = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+FileLock::FileLock(const fs::path& lock_path) : path_(lock_path) {
+  fd_ = open(lock_path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd_ < 0) throw FileError(lock_path.string(), errno);
-  while (flock(fd_, LOCK_EX) != 0) {
-    if (errno != EINTR) {
-      const int error = errno;
-      close(fd_);
-      throw FileError(lock_path.string(), error);
-    }
+}
+
+bool FileLock::TryOnce() {
+  while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return false;
+    if (errno != EINTR) throw FileError(path_.string(), errno);
   }
+  return true;
+}
+
+bool FileLock::Take(Clock& clock, int bound_ms, const std::function<void()>& between_tries) {
+  // Tries without blocking, so that a lock held for ever by a stuck process leaves the
+  // program answerable to its signals and its caller.
+  for (int waited = 0; !TryOnce(); waited += kRetryMs) {
+    if (waited >= bound_ms) return false;
+    between_tries();
+    if (TerminationRequested() || HangupSeen()) EndProgram(0);
+    clock.Delay(kRetryMs);
+  }
+  return true;
 }
 
 FileLock::~FileLock() {

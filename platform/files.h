@@ -1,38 +1,68 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zandrel {
 
+class Clock;
+
 // The path of a file named `name` in the directory of `path` (or relative to `dir`): the exact
 // name when it exists, otherwise the first entry whose name matches without regard to case,
 // otherwise the exact name (which does not exist).
 std::filesystem::path ResolveNoCase(const std::filesystem::path& dir, std::string_view name);
 
-// The whole file; nullopt when it cannot be opened.
+// The file the path ends in once its symbolic links are followed, whether or not that file
+// exists yet; the path itself when it is no link.
+std::filesystem::path FollowLinks(const std::filesystem::path& path);
+
+// The whole file; nullopt when it cannot be opened. A FIFO, a device or a directory in the
+// file's place is never waited on: FileError names it.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces the file with `bytes` so that a reader, or a crash at any moment, sees either the
 // old file whole or the new one: write a temporary file beside it, sync, rename, sync the
-// directory. Throws FileError on failure, leaving the old file as it was; only when the
+// directory. A link is followed, and the file it leads to is replaced in its own folder, so
+// the link stays. Throws FileError on failure, leaving the old file as it was; only when the
 // directory itself cannot be synced is the new file already in place.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
-// Appends to the end of a file, creating it; false when the file cannot be written.
+// Makes and removes the temporary file that ReplaceFile would write; FileError when the
+// folder does not allow it.
+void CheckReplaceable(const std::filesystem::path& path);
+
+// Removes the temporary files of ReplaceFile beside the file whose processes have ended (a
+// writer killed mid-write). Only safe while the writers' lock is held.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path);
+
+// Appends to the end of a file, creating it; false when the file cannot be written, FileError
+// when something other than a regular file stands in its place.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
-// An exclusive lock on a separate lock file, held for the object's life; blocks until free.
+// An exclusive lock on a separate lock file, held for the object's life.
 class FileLock {
  public:
+  // Opens the lock file, creating it; the lock is not taken yet.
   explicit FileLock(const std::filesystem::path& lock_path);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
+  // Takes the lock, trying again every kRetryMs with the clock's delay between tries, for at
+  // most `bound_ms`; false when it is still held by then. Between tries `between_tries` runs
+  // (it may end the program), and an orderly-end signal or a hang-up ends the program.
+  bool Take(Clock& clock, int bound_ms, const std::function<void()>& between_tries);
+
+  // Short beside a wait of seconds, long beside a record's milliseconds of work.
+  static constexpr int kRetryMs = 10;
+
  private:
+  bool TryOnce();
+
+  std::filesystem::path path_;
   int fd_ = -1;
 };
 

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/program_exit.h"
+#include "platform/testing/fakes.h"
 
 namespace zandrel {
 namespace {
@@ -103,6 +108,100 @@ TEST_F(FilesTest, AppendCreatesAndExtends) {
   EXPECT_TRUE(AppendToFile(log, "b\r\n"));
   EXPECT_EQ(*ReadWholeFile(log), "a\r\nb\r\n");
   EXPECT_FALSE(AppendToFile(dir_ / "no-such-dir" / "log", "x"));
+}
+
+TEST_F(FilesTest, ReplacingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  fs::create_directory(dir_ / "shared");
+  fs::create_directory(dir_ / "node1");
+  ReplaceFile(dir_ / "shared" / "Zandrel.dat", "old");
+  fs::create_symlink("../shared/Zandrel.dat", dir_ / "node1" / "Zandrel.dat");
+  EXPECT_EQ(FollowLinks(dir_ / "node1" / "Zandrel.dat"), dir_ / "node1" / "../shared/Zandrel.dat");
+
+  ReplaceFile(dir_ / "node1" / "Zandrel.dat", "new");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "node1" / "Zandrel.dat"));
+  EXPECT_EQ(*ReadWholeFile(dir_ / "shared" / "Zandrel.dat"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "node1"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "shared"), fs::directory_iterator()), 1);
+
+  // A link to a file not made yet makes it where the link points.
+  fs::create_symlink("../shared/rulkwin.dat", dir_ / "node1" / "rulkwin.dat");
+  ReplaceFile(dir_ / "node1" / "rulkwin.dat", "winner");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "node1" / "rulkwin.dat"));
+  EXPECT_EQ(*ReadWholeFile(dir_ / "shared" / "rulkwin.dat"), "winner");
+}
+
+TEST_F(FilesTest, SomethingOtherThanAFileIsRefusedNamedAndNeverWaitedOn) {
+  const fs::path fifo = dir_ / "rulkwin.dat";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  fs::create_directory(dir_ / "Zandrel.dat");
+  struct Case {
+    fs::path path;
+    const char* says;
+  };
+  for (const Case& c : {Case{fifo, "rulkwin.dat: is not a regular file"},
+                        Case{dir_ / "Zandrel.dat", "Zandrel.dat: is a directory, not a file"}}) {
+    try {
+      ReadWholeFile(c.path);
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const FileError& error) {
+      EXPECT_TRUE(std::string(error.what()).ends_with(c.says)) << error.what();
+    }
+  }
+  EXPECT_THROW(AppendToFile(fifo, "x"), FileError);
+  EXPECT_FALSE(ReadWholeFile(dir_ / "missing").has_value());
+}
+
+TEST_F(FilesTest, AFolderThatTakesNoFileIsFoundBeforeAnyWrite) {
+  EXPECT_NO_THROW(CheckReplaceable(dir_ / "Zandrel.dat"));
+  EXPECT_TRUE(fs::is_empty(dir_)) << "the trial file is removed";
+  EXPECT_THROW(CheckReplaceable(dir_ / "no-such-dir" / "Zandrel.dat"), FileError);
+}
+
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(FilesTest, OnlyTheTemporaryFilesOfEndedWritersAreRemoved) {
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string living = std::to_string(getppid());
+  for (const std::string& name : std::vector<std::string>{
+           "Zandrel.dat", "Zandrel.dat.new." + ended, "Zandrel.dat.new." + living,
+           "Zandrel.dat.new.12x", "rulkwin.dat.new." + ended}) {
+    std::ofstream(dir_ / name) << "x";
+  }
+  RemoveLeftoverTemporaries(dir_ / "Zandrel.dat");
+  EXPECT_FALSE(fs::exists(dir_ / ("Zandrel.dat.new." + ended)));
+  for (const std::string& kept :
+       std::vector<std::string>{"Zandrel.dat", "Zandrel.dat.new." + living, "Zandrel.dat.new.12x",
+                                "rulkwin.dat.new." + ended}) {
+    EXPECT_TRUE(fs::exists(dir_ / kept)) << kept;
+  }
+}
+
+TEST_F(FilesTest, AHeldLockIsWaitedForOnlyAsLongAsTheBound) {
+  FakeClock clock;
+  int asked = 0;
+  const auto count = [&] { ++asked; };
+  auto holder = std::make_unique<FileLock>(dir_ / "Zandrel.lck");
+  ASSERT_TRUE(holder->Take(clock, 0, count));
+  EXPECT_TRUE(clock.delays().empty());
+
+  FileLock waiter(dir_ / "Zandrel.lck");
+  constexpr int kTries = 1000 / FileLock::kRetryMs;
+  EXPECT_FALSE(waiter.Take(clock, 1000, count));
+  EXPECT_EQ(clock.delays(), std::vector<int>(kTries, FileLock::kRetryMs));
+  EXPECT_EQ(asked, kTries);
+
+  struct CallerGone {};
+  EXPECT_THROW(waiter.Take(clock, 30000, [] { throw CallerGone{}; }), CallerGone);
+
+  holder.reset();
+  clock.ClearDelays();
+  EXPECT_TRUE(waiter.Take(clock, 1000, count));
+  EXPECT_TRUE(clock.delays().empty());
 }
 
 }  // namespace

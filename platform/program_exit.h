@@ -20,9 +20,12 @@ class FileError : public std::runtime_error {
   // A file that opens but whose content the program cannot use.
   FileError(const std::string& path, const char* problem);
   const std::string& path() const { return path_; }
+  // What went wrong, without the path.
+  const std::string& problem() const { return problem_; }
 
  private:
   std::string path_;
+  std::string problem_;
 };
 
 }  // namespace zandrel

@@ -203,6 +203,15 @@ void Apply(const Rule& rule, std::string_view taken, CallerInfo& caller) {
   }
 }
 
+// The name goes to the sysop's console, the caller, the player file, the bulletins and later
+// callers' screens: a control byte in it would drive every one of those terminals.
+void ReplaceControlBytes(std::string& name) {
+  constexpr char kStandIn = '?';
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = kStandIn;
+  }
+}
+
 }  // namespace
 
 std::string_view DropFileName(std::string_view userfile_type) {
@@ -224,6 +233,8 @@ CallerInfo ParseDropFile(std::string_view userfile_type, std::string_view conten
                                     static_cast<size_t>(rule.last));
     Apply(rule, taken, caller);
   }
+  ReplaceControlBytes(caller.first_name);
+  ReplaceControlBytes(caller.last_name);
   return caller;
 }
 

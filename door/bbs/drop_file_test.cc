@@ -48,6 +48,24 @@ std::string PcBoard14Line(char graphics, const std::string& baud, const std::str
   return line;
 }
 
+// Whatever the layout, no byte below 0x20 nor DEL in a name survives the reading.
+TEST(DropFileTest, ControlBytesInANameBecomeAVisibleStandIn) {
+  const Case cases[] = {
+      {"dorinfo1.def", "1",
+       Lines(WithLines({{5, "2400 BAUD,N,8,1"}, {7, "EVIL\x1b[2J"}, {8, "\x1b]0;OWNED\x07X"}})),
+       {"EVIL?[2J", "?]0;OWNED?X", "", "", ""}},
+      {"Callinfo.bbs", "4", Lines(WithLines({{1, "A\x7f\001B C\x1b[31mD"}})),
+       {"A??B", "C?[31mD", "", "", ""}},
+      {"door.sys", "6", Lines(WithLines({{10, "JO\x1bHN S\x9bMITH"}})),
+       {"JO?HN", "S\x9bMITH", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    const CallerInfo got = ParseDropFile(c.type, c.content);
+    EXPECT_EQ(got.first_name, c.expected.first_name) << c.name;
+    EXPECT_EQ(got.last_name, c.expected.last_name) << c.name;
+  }
+}
+
 TEST(DropFileTest, EveryTypeByItsOwnLayout) {
   const Case cases[] = {
       {"dorinfo1.def", "1",

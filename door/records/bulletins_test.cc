@@ -92,6 +92,20 @@ TEST(AnsiBulletinTest, ShowsTheValuesInTheFrame) {
   EXPECT_EQ(screen.cursor(), (CursorPosition{22, 1}));
 }
 
+// The DOS door padded its fields with NULs; a damaged length byte must not carry them out.
+TEST(BulletinsTest, DamagedLengthBytesPutNoNulIntoEitherBulletin) {
+  std::vector<PlayerRecord> players = ThreePlayers();
+  std::string damaged(players[0].bytes());
+  for (size_t length_at : {0, 26, 37, 44, 48, 52, 84}) damaged[length_at] = '\xFF';
+  players[0] = PlayerRecord(damaged);
+  const WinnerRecord winner{"ALICE COOPER", "1,234"};
+  for (const std::string& bulletin :
+       {AnsiBulletin(kFrame, players, winner), PlainBulletin(players, winner)}) {
+    EXPECT_EQ(bulletin.find('\0'), std::string::npos);
+  }
+  EXPECT_EQ(PlainBulletin(players, winner), PlainBulletin(ThreePlayers(), winner));
+}
+
 TEST(PlainBulletinTest, MatchesTheHandWrittenFiles) {
   EXPECT_EQ(PlainBulletin(ThreePlayers(), {"ALICE COOPER", "1,234"}),
             ReadTestData("bulletin_3_players.asc"));

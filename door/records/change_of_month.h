@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "door/records/player_record.h"
@@ -7,6 +8,11 @@
 namespace zandrel {
 
 struct Door;
+
+// True when a record's last date, MM-DD-YYYY, is a real date in another month than today's.
+// As the DOS door did, only the month is compared, not the year. A date that cannot be read
+// says nothing about the month: its record is kept as it is.
+bool StartsNewMonth(std::string_view record_date, std::string_view today);
 
 // Closes the month that the player file belongs to: its leader (the first record) becomes
 // last month's winner, and the file starts again with the caller alone, on zeros. The

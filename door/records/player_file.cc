@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 enum class Search { kFound, kNotFound, kFileFull, kMonthClosed };
 
-std::string MonthOf(std::string_view date) { return Characters(date, 1, 2); }
-
 void ForgetCaller(RecordsState& r) {
   r.known_player = false;
   r.played_today = false;
@@ -46,11 +44,10 @@ void TakeCallersRecord(Door& door, const PlayerRecord& record) {
 // month first. Only the first kMaxPlayers records are searched.
 Search SearchForCaller(Door& door, std::vector<PlayerRecord> records) {
   const std::string name = PlayerName(door.caller);
-  const std::string month = MonthOf(door.session.today_text);
   ForgetCaller(door.records);
   const size_t searched = std::min(records.size(), kMaxPlayers);
   for (size_t slot = 0; slot < searched; ++slot) {
-    if (MonthOf(records[slot].Get(F::kLastDate)) != month) {
+    if (StartsNewMonth(records[slot].Get(F::kLastDate), door.session.today_text)) {
       ChangeOfMonth(door, std::move(records));
       return Search::kMonthClosed;
     }

@@ -1,9 +1,13 @@
 #include "door/records/player_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "door/records/change_of_month.h"
 #include "door/records/testing/player_records.h"
 #include "door/testing/door_fixture.h"
+#include "platform/files.h"
 #include "platform/program_exit.h"
 #include "platform/screen_model.h"
 
@@ -199,6 +203,46 @@ TEST_F(PlayerFileTest, RecordsOfThisMonthInAnotherYearDoNotCloseTheMonth) {
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / "rulkwin.dat"));
 }
 
+TEST(StartsNewMonthTest, OnlyARealDateOfAnotherMonth) {
+  const struct {
+    const char* date;
+    bool starts;
+  } cases[] = {
+      {"02-28-1996", true},  {"04-30-1996", true},  {"02-29-1996", true},
+      {"03-01-1996", false}, {"03-31-1995", false}, {"13-45-2026", false},
+      {"", false},           {"02-30-1996", false}, {"02-29-1995", false},
+      {"00-10-1996", false}, {"2-28-1996", false},  {"02/28/1996", false},
+      {"02-28-96", false},   {"0x-28-1996", false}, {"02-28-1996 ", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StartsNewMonth(c.date, "03-07-1996"), c.starts) << "\"" << c.date << "\"";
+  }
+}
+
+// A record whose date cannot be read, among good ones: neither the look-up nor a recorded
+// game takes it for a change of month, and it stays as it was.
+TEST_F(PlayerFileTest, ARecordWithAnUnreadableDateLosesNoMonth) {
+  for (const char* bad : {"13-45-2026", "", "03-45-1996"}) {
+    SCOPED_TRACE(bad);
+    FakeDoor fake;
+    fake.OpenLine();
+    const std::vector<PlayerRecord> players = {
+        MakeRecord("ANN OTHER", "03-06-1996", "900", "200", "180", "XOXXOX", "5"),
+        MakeRecord("BAD DATE", bad, "500", "150", "125", "XX", "4"),
+        MakeRecord("CAT", "03-04-1996", "300", "150", "150", "OOOX", "2")};
+    PutPlayersOnDisk(fake, players);
+    LookUpPlayer(fake.door());
+    EXPECT_EQ(PlayersOnDisk(fake).size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(fake.directory / "rulkwin.dat")) << "no winner";
+
+    ++fake.door().records.games_this_month;
+    RecordGame(fake.door(), 100);
+    const std::vector<PlayerRecord> after = PlayersOnDisk(fake);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[1].bytes(), players[1].bytes()) << "the record is kept as it was";
+  }
+}
+
 TEST_F(PlayerFileTest, TheFirstCallerOfAMonthClosesTheOldOne) {
   fake_.WriteFile("Zandrel.dat", ReadHexFixture("three_players.hex"));
   fake_.clock.Set({1996, 4, 2, 9, 30});
@@ -276,6 +320,91 @@ TEST_F(PlayerFileTest, AnUnusableFileEndsTheDoorAndIsLeftAlone) {
       EXPECT_EQ(fake.ReadFile("Zandrel.dat"), c.content);
       EXPECT_TRUE(fake.serial.sent().empty());
     }
+  }
+}
+
+// Another program holds the standings lock for ever: the wait ends at the door's bound,
+// naming the lock, with the player file as it was.
+TEST_F(PlayerFileTest, AHeldLockEndsTheWaitAtTheBound) {
+  PutPlayersOnDisk(fake_, NumberedPlayers(3));
+  const std::string before = fake_.ReadFile("Zandrel.dat");
+  FileLock stuck(fake_.directory / "Zandrel.lck");
+  ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] {}));
+  door().os.standings_lock_wait_ms = 2000;
+  fake_.clock.ClearDelays();
+  using Operation = void (*)(Door&);
+  for (Operation operation :
+       {Operation{LookUpPlayer}, Operation{[](Door& door) { RecordGame(door, 100); }}}) {
+    try {
+      operation(door());
+      ADD_FAILURE() << "the lock was taken";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.path(), (fake_.directory / "Zandrel.lck").string());
+      EXPECT_EQ(error.problem(), "held by another program for 2 s");
+    }
+    int waited = 0;
+    for (int delay : fake_.clock.delays()) waited += delay;
+    EXPECT_EQ(waited, 2000);
+    fake_.clock.ClearDelays();
+  }
+  EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), before);
+}
+
+TEST_F(PlayerFileTest, ACallerWhoHangsUpWhileTheLockIsHeldIsALostCall) {
+  FileLock stuck(fake_.directory / "Zandrel.lck");
+  ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] {}));
+  fake_.serial.DropCarrier();
+  try {
+    LookUpPlayer(door());
+    ADD_FAILURE() << "the lock was taken";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+  EXPECT_NE(fake_.ReadFile("zandrel.log").find("carrier dropped!!"), std::string::npos);
+}
+
+// Nodes share standings by linking Zandrel.dat to one file: the lock lies beside that file,
+// and recording a game keeps the link.
+TEST_F(PlayerFileTest, ALinkedPlayerFileIsSharedWithItsLock) {
+  const std::filesystem::path shared = fake_.directory / "shared";
+  std::filesystem::create_directory(shared);
+  PutPlayersOnDisk(fake_, NumberedPlayers(2));
+  std::filesystem::rename(fake_.directory / "Zandrel.dat", shared / "Zandrel.dat");
+  std::filesystem::create_symlink("shared/Zandrel.dat", fake_.directory / "Zandrel.dat");
+
+  PlayGame(100);
+  EXPECT_TRUE(std::filesystem::is_symlink(fake_.directory / "Zandrel.dat"));
+  EXPECT_EQ(PlayersOnDisk(fake_).size(), 3u);
+  EXPECT_TRUE(std::filesystem::exists(shared / "Zandrel.lck"));
+  EXPECT_FALSE(std::filesystem::exists(fake_.directory / "Zandrel.lck"));
+
+  FileLock other_node(shared / "Zandrel.lck");
+  ASSERT_TRUE(other_node.Take(fake_.clock, 0, [] {}));
+  door().os.standings_lock_wait_ms = 0;
+  EXPECT_THROW(PlayGame(100), FileError);
+}
+
+// A door killed mid-write left its temporary file; the next door to take the lock removes it.
+TEST_F(PlayerFileTest, TemporaryFilesOfKilledWritersAreRemovedUnderTheLock) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string leftover = "Zandrel.dat.new." + std::to_string(child);
+  fake_.WriteFile(leftover, "half a file");
+  fake_.WriteFile("rulkwin.dat.new." + std::to_string(child), "half");
+  LookUpPlayer(door());
+  EXPECT_FALSE(std::filesystem::exists(fake_.directory / leftover));
+  EXPECT_FALSE(
+      std::filesystem::exists(fake_.directory / ("rulkwin.dat.new." + std::to_string(child))));
+}
+
+TEST_F(PlayerFileTest, AFolderPlayerFileIsNamedForWhatItIs) {
+  std::filesystem::create_directory(fake_.directory / "Zandrel.dat");
+  try {
+    LookUpPlayer(door());
+    ADD_FAILURE() << "a folder was read as a player file";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.problem(), "is a directory, not a file");
   }
 }
 

@@ -43,7 +43,8 @@ PlayerRecord::PlayerRecord(std::string_view stored) {
 std::string PlayerRecord::Get(PlayerField field) const {
   const FieldLayout& f = LayoutOf(field);
   const size_t length = std::min<size_t>(static_cast<uint8_t>(stored_[f.offset]), f.capacity);
-  return std::string(stored_.data() + f.offset + 1, length);
+  const std::string_view text(stored_.data() + f.offset + 1, length);
+  return std::string(text.substr(0, text.find('\0')));
 }
 
 void PlayerRecord::Set(PlayerField field, std::string_view text) {

@@ -32,8 +32,9 @@ namespace zandrel {
 // the month's leader.
 //
 // A file from elsewhere may break these rules. A length byte above its field's capacity
-// reads as the whole field, and a number that is not decimal text reads as 0; a file that
-// is not a whole number of records is refused by the reader.
+// reads as the whole field, a field's text ends at its first NUL byte (the padding of a
+// damaged length), and a number that is not decimal text reads as 0; a file that is not a
+// whole number of records is refused by the reader.
 enum class PlayerField {
   kName,
   kLastDate,

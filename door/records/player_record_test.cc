@@ -67,6 +67,21 @@ TEST(PlayerRecordTest, ALengthByteAboveCapacityStaysInsideItsField) {
   }
 }
 
+// A damaged length over a field the DOS door padded with NULs: the text ends at the first NUL.
+TEST(PlayerRecordTest, AFieldsTextEndsAtItsFirstNul) {
+  std::string bytes(kPlayerRecordSize, '\0');
+  const std::string name = "ANN OTHER";
+  bytes[0] = '\xFF';
+  bytes.replace(1, name.size(), name);
+  bytes[37] = '\x03';
+  bytes.replace(38, 2, "95");
+  const PlayerRecord record(bytes);
+  EXPECT_EQ(record.Get(F::kName), "ANN OTHER");
+  EXPECT_EQ(record.Get(F::kTotalPins), "95");
+  EXPECT_EQ(record.Number(F::kTotalPins), 95);
+  EXPECT_EQ(record.Get(F::kLastDate), "");
+}
+
 TEST(PlayerRecordTest, NumbersThatAreNotDecimalTextReadAsZero) {
   const std::pair<const char*, long> cases[] = {
       {"450", 450}, {"", 0}, {"4X0", 0}, {"12 ", 0}, {" 12", 12}, {"\xFF\xFE", 0}, {"+7", 7}};

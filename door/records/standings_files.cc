@@ -1,8 +1,10 @@
 #include "door/records/standings_files.h"
 
 #include <cerrno>
+#include <string>
 
 #include "door/door.h"
+#include "door/session/error_log.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -11,7 +13,33 @@ std::filesystem::path StandingsPath(const Door& door, const char* name) {
   return ResolveNoCase(door.os.directory, name);
 }
 
-StandingsLock::StandingsLock(const Door& door) : lock_(StandingsPath(door, kStandingsLockName)) {}
+namespace {
+
+std::filesystem::path LockPath(const Door& door) {
+  const std::filesystem::path player_file = FollowLinks(StandingsPath(door, kPlayerFileName));
+  return ResolveNoCase(player_file.parent_path(), kStandingsLockName);
+}
+
+}  // namespace
+
+StandingsLock::StandingsLock(Door& door) : lock_(LockPath(door)) {
+  const int bound_ms = door.os.standings_lock_wait_ms;
+  const bool taken = lock_.Take(door.os.clock, bound_ms, [&door] {
+    if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);
+  });
+  if (!taken) {
+    const std::string problem =
+        "held by another program for " + std::to_string(bound_ms / 1000) + " s";
+    throw FileError(LockPath(door).string(), problem.c_str());
+  }
+  for (const char* name : {kPlayerFileName, kWinnersFileName}) {
+    RemoveLeftoverTemporaries(StandingsPath(door, name));
+  }
+}
+
+void CheckPlayerFileReplaceable(const Door& door) {
+  CheckReplaceable(StandingsPath(door, kPlayerFileName));
+}
 
 std::vector<PlayerRecord> ReadPlayerFile(const std::filesystem::path& path) {
   std::error_code ignored;

@@ -19,13 +19,21 @@ inline constexpr char kStandingsLockName[] = "Zandrel.lck";
 // A file of the standings in the door's directory, found without regard to case.
 std::filesystem::path StandingsPath(const Door& door, const char* name);
 
+// Held while the standings are read to be rewritten. The lock file lies beside the player
+// file that a link in the door's directory may lead to, so that every node sharing that file
+// shares the lock. A wait longer than the door's bound ends the visit with FileError; a caller
+// who hangs up meanwhile ends it as a lost carrier. Temporary files that ended writers left
+// beside the standings are removed once the lock is held.
 class StandingsLock {
  public:
-  explicit StandingsLock(const Door& door);
+  explicit StandingsLock(Door& door);
 
  private:
   FileLock lock_;
 };
+
+// Finds out before the visit begins whether the door can replace the player file.
+void CheckPlayerFileReplaceable(const Door& door);
 
 // Every record of the player file; FileError when it cannot be read or does not hold whole
 // records.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "door/door.h"
+#include "door/session/error_log.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -77,6 +78,15 @@ class Chat {
   int ended_row_ = 0;
 };
 
+// The caller has gone: the sysop reads why the chat ended (nothing can reach the caller now),
+// and the visit ends as any lost call does.
+[[noreturn]] void EndChatForLostCarrier(Door& door) {
+  const CursorPosition at = door.os.console.Cursor();
+  door.os.console.DirectGoTo(at.row < kBottomRow ? at.row + 1 : kTopRow, kLeftColumn);
+  door.os.console.DirectWrite(4, 7, "The caller has hung up: carrier lost.");
+  LogCarrierLoss(door);
+}
+
 }  // namespace
 
 void ChatWindow(Door& door) {
@@ -86,6 +96,7 @@ void ChatWindow(Door& door) {
   SetColorAt(door, pc::kBlack, pc::kGrey, kTopRow, kLeftColumn);
   Chat chat(door);
   while (door.session.ext_key != kAltX) {
+    if (!door.local() && !door.os.serial.CarrierDetected()) EndChatForLostCarrier(door);
     bool typed = false;
     if (!door.os.serial.RxBufferEmpty()) {
       chat.Echo(door.os.serial.ReadByte(), kCaller, true);

@@ -6,6 +6,7 @@
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
 #include "door/testing/door_fixture.h"
+#include "platform/program_exit.h"
 
 namespace zandrel {
 namespace {
@@ -125,6 +126,25 @@ TEST_F(ChatWindowTest, CallerControlBytesAreShownNotObeyed) {
   EXPECT_NE(sent.find("^["), std::string::npos);
   EXPECT_EQ(sent.find('\a'), std::string::npos);
   EXPECT_EQ(sent.find('\n'), std::string::npos);
+}
+
+TEST_F(ChatWindowTest, ACallerWhoHangsUpEndsTheChatAndTheVisit) {
+  f.serial.Type("bye");
+  int waits = 0;
+  f.waiter.OnWait([&] {
+    if (++waits == 1) f.serial.DropCarrier();
+  });
+  try {
+    ChatWindow(door());
+    ADD_FAILURE() << "the chat went on without the caller";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+  EXPECT_EQ(waits, 1) << "no wait for the sysop's Alt-X";
+  EXPECT_EQ(screen().Text(14, 26, 37), "The caller has hung up: carrier lost.");
+  EXPECT_EQ(screen().At(14, 26).attribute, (TextAttribute{4, 7}));
+  EXPECT_EQ(f.serial.sent().find("hung up"), std::string::npos);
+  EXPECT_NE(f.ReadFile("zandrel.log").find("carrier dropped!!"), std::string::npos);
 }
 
 TEST(ChatFromGetKeyTest, AltCOpensTheChatAndThePanelIsRedrawnAfterAltX) {

@@ -2,6 +2,7 @@
 
 #include "door/door.h"
 #include "door/session/date_time_text.h"
+#include "door/session/terminal.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
 
@@ -28,6 +29,19 @@ void AppendErrorLogBlock(Door& door, std::string_view event_line, std::string_vi
     block += line + "\r\n";
   }
   AppendToFile(ResolveNoCase(door.os.directory, kErrorLogName), block);
+}
+
+void LogFileError(Door& door, const FileError& error) {
+  AppendErrorLogBlock(door, "        file error: door ended        ",
+                      "    " + std::string(error.what()));
+}
+
+void TellCallerOfFileError(Door& door, const FileError& error) {
+  // Without a carrier the text would only end the program as a lost call, hiding the error.
+  if (!door.local() && !door.os.serial.CarrierDetected()) return;
+  const std::string file = std::filesystem::path(error.path()).filename().string();
+  SendText(door, std::string(kClearToGreyOnBlack) + "Zandrel has to stop (" + file + ": " +
+                     error.problem() + ").\r\n");
 }
 
 void LogCarrierLoss(Door& door) {

@@ -6,6 +6,7 @@
 namespace zandrel {
 
 struct Door;
+class FileError;
 
 // zandrel.log: five-line blocks, one per event, appended for ever:
 //   "  Zandrel On-Line Game error checking  "
@@ -15,6 +16,13 @@ struct Door;
 //   a shaded bar
 // Lines end in CR LF. A log that cannot be written is passed over in silence.
 void AppendErrorLogBlock(Door& door, std::string_view event_line, std::string_view detail_line);
+
+// Records a file error that ends the visit.
+void LogFileError(Door& door, const FileError& error);
+
+// Tells a caller still on the line, in one line on a cleared screen, that a file error ends
+// the visit.
+void TellCallerOfFileError(Door& door, const FileError& error);
 
 // Records the lost call and ends the program (exit code 0), without a word on the screen.
 [[noreturn]] void LogCarrierLoss(Door& door);

@@ -5,6 +5,8 @@
 #include "door/bbs/node_setup.h"
 #include "door/door.h"
 #include "door/records/player_file.h"
+#include "door/records/standings_files.h"
+#include "door/session/error_log.h"
 #include "door/session/key_input.h"
 #include "door/session/screen_set.h"
 #include "door/session/session_clock.h"
@@ -54,20 +56,33 @@ void RunDoor(Door& door, std::string_view node_argument) {
                 {"Invalid Node number given on command line. Nodes 1 thru 9 Only are allowed!"});
   }
   LoadNodeSetup(door, s.node_text);
-  StartSessionClock(door);
-  SetLineDelays(door);
-  LookUpPlayer(door);
-  door.records.make_up_count = 0;
-  s.warned_one = s.warned_two = s.warned_three = false;
-  s.game_screen_active = false;
-  if (door.caller.graphics_text == "0") AnsiTest(door);
-  SendArt(door, LaneScreenArt());
-  ClockTick(door);
-  DrawStatusLine(door);
-  s.strike_count = 0;
-  s.spare_count = 0;
-  s.game_screen_active = false;
-  RunMainMenu(door);
+  try {
+    // Found out now, not after a whole game: nothing has been shown to the caller yet.
+    CheckPlayerFileReplaceable(door);
+  } catch (const FileError& error) {
+    LogFileError(door, error);
+    throw;
+  }
+  try {
+    StartSessionClock(door);
+    SetLineDelays(door);
+    LookUpPlayer(door);
+    door.records.make_up_count = 0;
+    s.warned_one = s.warned_two = s.warned_three = false;
+    s.game_screen_active = false;
+    if (door.caller.graphics_text == "0") AnsiTest(door);
+    SendArt(door, LaneScreenArt());
+    ClockTick(door);
+    DrawStatusLine(door);
+    s.strike_count = 0;
+    s.spare_count = 0;
+    s.game_screen_active = false;
+    RunMainMenu(door);
+  } catch (const FileError& error) {
+    LogFileError(door, error);
+    TellCallerOfFileError(door, error);
+    throw;
+  }
 }
 
 }  // namespace zandrel

@@ -2,7 +2,6 @@
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -10,12 +9,6 @@ from door_session import CallerTest, Node  # noqa: E402
 
 ALT_C = b"\x1bc"
 ALT_X = b"\x1bx"
-
-
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def window(screen):
@@ -62,17 +55,16 @@ class ChatTest(CallerTest):
         self.types(b"y")
         self.assertEqual(self.door.wait_exit(), 0)
 
-    def test_a_caller_who_hangs_up_leaves_the_window_open_without_spinning(self):
+    def test_a_caller_who_hangs_up_ends_the_chat_and_the_visit(self):
         self.open_chat()
+        self.types(b"bye")
+        self.door.wait_for(lambda: "bye" in self.door.console.screen.row_text(13),
+                           what="caller's text")
         self.door.lines = []  # the caller's line is gone
         os.close(self.call.master)
-        self.door.pump(0.5)
-        self.assertIsNotNone(self.door.console.screen.find(" Chat Window "))
-        before = cpu_seconds(self.door.child.pid)
-        time.sleep(2.0)
-        self.assertLess(cpu_seconds(self.door.child.pid) - before, 0.5, "the chat spun")
-        self.door.send(ALT_X)  # the next output finds no carrier
-        self.assertEqual(self.door.wait_exit(), 0)
+        self.assertEqual(self.door.wait_exit(), 0)  # no Alt-X from the sysop
+        self.assertEqual(self.door.console.screen.find("The caller has hung up: carrier lost."),
+                         (14, 26))
         with open(self.node.path("zandrel.log"), "rb") as log:
             self.assertEqual(log.read().count(b"carrier dropped!!"), 1)
 

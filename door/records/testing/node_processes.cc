@@ -5,8 +5,26 @@
 
 #include "door/records/player_file.h"
 #include "door/testing/door_fixture.h"
+#include "platform/clock.h"
 
 namespace zandrel {
+
+namespace {
+
+// The fake's calendar with real pauses: real processes wait for each other's lock in real
+// time.
+class RealPausesClock : public Clock {
+ public:
+  explicit RealPausesClock(Clock& calendar) : calendar_(calendar) {}
+  LocalTime Now() override { return calendar_.Now(); }
+  void Delay(int milliseconds) override { pauses_.Delay(milliseconds); }
+
+ private:
+  Clock& calendar_;
+  SystemClock pauses_;
+};
+
+}  // namespace
 
 pid_t StartNodeProcess(const std::filesystem::path& directory, int node,
                        const std::function<void(Door&)>& body) {
@@ -15,10 +33,14 @@ pid_t StartNodeProcess(const std::filesystem::path& directory, int node,
   int code = 0;
   try {
     FakeDoor fake;
-    fake.door().os.directory = directory;
-    fake.door().caller.first_name = "NODE";
-    fake.door().caller.last_name = std::to_string(node);
-    body(fake.door());
+    fake.OpenLine();  // a caller on the line while the node waits for the lock
+    RealPausesClock clock(fake.clock);
+    Door door(DoorServices{fake.console, fake.keyboard, clock, fake.speaker, fake.random,
+                           fake.serial, fake.waiter, directory});
+    door.caller = fake.door().caller;
+    door.caller.first_name = "NODE";
+    door.caller.last_name = std::to_string(node);
+    body(door);
   } catch (...) {
     code = 1;
   }
