@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "config/rulkcfg.h"
@@ -17,6 +18,31 @@
 
 namespace {
 
+constexpr char kUsage[] =
+    "Usage: Rulkcfg\n"
+    "\n"
+    "Asks the eight questions for one BBS node at this terminal and writes zandrel<N>.cfg\n"
+    "into the current directory. Run it once for every node, in the folder the door runs\n"
+    "in. Zandrel.doc tells what each answer means.\n"
+    "\n"
+    "  -h, --help  show this text\n";
+
+enum class Request { kRun, kHelp, kRefused };
+
+// Rulkcfg takes no options of its own; other arguments are ignored, as they always were.
+Request ReadCommandLine(int argc, char** argv) {
+  Request request = Request::kRun;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      request = Request::kHelp;
+    } else if (argument.starts_with("--")) {
+      return Request::kRefused;
+    }
+  }
+  return request;
+}
+
 // After a run broken off or failed: default colours and a fresh line at the bottom of the
 // screen, so that a message and the shell's prompt do not land in the middle of the panel.
 void LeaveScreenEarly(zandrel::LocalConsole& console) {
@@ -29,8 +55,18 @@ void LeaveScreenEarly(zandrel::LocalConsole& console) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace zandrel;
+  switch (ReadCommandLine(argc, argv)) {
+    case Request::kHelp:
+      std::fputs(kUsage, stdout);
+      return 0;
+    case Request::kRefused:
+      std::fputs(kUsage, stderr);
+      return 2;
+    case Request::kRun:
+      break;
+  }
   InstallSignalHandlers();
   if (!isatty(STDIN_FILENO)) {
     std::fputs("Rulkcfg: the answers are typed at a terminal, and standard input is not one\n",

@@ -18,20 +18,36 @@
 
 namespace {
 
+constexpr char kUsage[] =
+    "Usage: logoview [--output FILE.png] [PICTURE]\n"
+    "\n"
+    "Shows the PCX picture PICTURE (default rodiviz.pcx; \".pcx\" is added to a name without\n"
+    "a dot) as a PC graphics adapter would, in a window until a key is pressed.\n"
+    "\n"
+    "  --output FILE.png  write the screen to a PNG file instead of opening a window\n"
+    "  -h, --help         show this text\n";
+
 struct CommandLine {
+  bool help = false;
   std::optional<std::string> output;
   std::optional<std::string> picture;
 };
 
+// Nothing when the arguments are not understood: an option without its value, or an option
+// the viewer does not know (which would otherwise be taken for a picture's name).
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--output") {
+    if (argument == "--help" || argument == "-h") {
+      line.help = true;
+    } else if (argument == "--output") {
       if (++i == argc) return std::nullopt;
       line.output = argv[i];
     } else if (argument.starts_with("--output=")) {
       line.output = argument.substr(9);
+    } else if (argument.starts_with("--")) {
+      return std::nullopt;
     } else if (!line.picture) {
       line.picture = argument;
     }
@@ -45,8 +61,12 @@ int main(int argc, char** argv) {
   using namespace zandrel::logo;
   const std::optional<CommandLine> line = ParseCommandLine(argc, argv);
   if (!line) {
-    std::fputs("usage: logoview [--output FILE.png] [PICTURE]\n", stderr);
+    std::fputs(kUsage, stderr);
     return 2;
+  }
+  if (line->help) {
+    std::fputs(kUsage, stdout);
+    return 0;
   }
   TerminalTextScreen text;
   PcAdapter adapter;

@@ -14,6 +14,9 @@ namespace {
 // Where the panel's six values stand: after "Name:" and after the five other labels.
 constexpr int kNameRow = 16;
 constexpr int kNameColumn = 59;
+// The panel's grey field ends at column 77; a longer name would run over its frame and wrap
+// at the screen's edge onto the next row.
+constexpr size_t kNameWidth = 77 - kNameColumn + 1;
 constexpr int kValueColumn = 70;
 constexpr int kMinutesRow = 17;
 
@@ -25,7 +28,7 @@ void DrawPlayerPanel(Door& door) {
 
   // Values go over the panel's blank fields in black on grey, one row after the other.
   const std::string values[] = {
-      door.caller.FullName(),
+      door.caller.FullName().substr(0, kNameWidth),
       MinutesLeftText(door),
       door.records.high_game_text,
       door.records.average_text,

@@ -76,5 +76,26 @@ TEST_F(PlayerPanelTest, DrawingThePanelAgainClearsWhatALongerValueLeft) {
   EXPECT_EQ(screen.Text(20, 70, 3), "0  ");
 }
 
+TEST_F(PlayerPanelTest, ANameTooLongForTheFieldIsCutAtThePanelsEdge) {
+  Door& d = fake.door();
+  d.caller.first_name = "BARTHOLOMEW";
+  d.caller.last_name = "WINTERBOTTOM-SMYTHE";
+  DrawPlayerPanel(d);
+  const ScreenModel& screen = fake.console.screen();
+  EXPECT_EQ(screen.Text(16, 59, 22), "BARTHOLOMEW WINTERB   ");
+  // Left of the panel's art the row below stays empty: nothing wrapped at the screen's edge.
+  EXPECT_EQ(screen.Text(17, 1, 24), std::string(24, ' '));
+  EXPECT_NE(fake.serial.sent().find(BlackOnGreyAt(16, 59) + "BARTHOLOMEW WINTERB" +
+                                    BlackOnGreyAt(17, 70)),
+            std::string::npos);
+  EXPECT_EQ(d.caller.FullName(), "BARTHOLOMEW WINTERBOTTOM-SMYTHE");
+}
+
+TEST_F(PlayerPanelTest, ANameThatJustFillsTheFieldIsShownWhole) {
+  fake.door().caller.last_name = "LEE-ABERCROMBIE";  // "ANN " and 15 more: 19 characters
+  DrawPlayerPanel(fake.door());
+  EXPECT_EQ(fake.console.screen().Text(16, 59, 20), "ANN LEE-ABERCROMBIE ");
+}
+
 }  // namespace
 }  // namespace zandrel

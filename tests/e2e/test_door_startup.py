@@ -76,7 +76,7 @@ class StartupTest(unittest.TestCase):
     def test_no_argument_is_node_one(self):
         os.rename(self.node.path("zandrel1.cfg"), self.node.path("zandrel2.cfg"))
         door = start_door(self.node)
-        door.wait_for_text("Error #1")
+        door.wait_for_text("bad or missing! Please check")
         self.assertEqual(door.console.screen.row_text(1).rstrip(),
                          'Error #1..."Zandrel1.cfg" bad or missing! Please check')
         self.assertEqual(door.wait_exit(), 0)
@@ -96,7 +96,7 @@ class StartupTest(unittest.TestCase):
     def test_missing_configuration_names_the_file(self):
         os.remove(self.node.path("zandrel1.cfg"))
         door = start_door(self.node, ["7"])
-        door.wait_for_text("Error #1")
+        door.wait_for_text('run "Rulkcfg.exe" first.')
         screen = door.console.screen
         self.assertEqual(screen.row_text(1).rstrip(),
                          'Error #1..."Zandrel7.cfg" bad or missing! Please check')
@@ -107,7 +107,7 @@ class StartupTest(unittest.TestCase):
     def test_missing_drop_file(self):
         os.remove(self.node.path("dorinfo1.def"))
         door = start_door(self.node)
-        door.wait_for_text("Error #2")
+        door.wait_for_text("Please check path given in Rulkcfg.exe")
         screen = door.console.screen
         self.assertEqual(screen.row_text(1).rstrip(),
                          "Error #2 - %s/dorinfo1.def invalid or missing." % self.node.dir)

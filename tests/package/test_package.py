@@ -1,0 +1,139 @@
+"""The Debian package and the install target, checked in a scratch root: the package is built
+with CPack from the build folder and unpacked with dpkg-deb, the programs run from the
+unpacked /usr/bin, and the manual pages render without a warning. Prints the package's file
+list, its dependencies and its size."""
+
+import gzip
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from ansi_terminal import build_dir  # noqa: E402
+
+BUILD = os.path.abspath(build_dir())
+SOURCE = os.environ.get("ZANDREL_SOURCE",
+                        os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+MAN_PAGES = ["usr/share/man/man6/Zandrel.6.gz", "usr/share/man/man6/logoview.6.gz",
+             "usr/share/man/man8/Rulkcfg.8.gz"]
+PROGRAMS = ["usr/bin/Zandrel", "usr/bin/Rulkcfg", "usr/bin/logoview"]
+DOCUMENTS = ["usr/share/doc/zandrel/Zandrel.doc", "usr/share/doc/zandrel/README.md",
+             "usr/share/doc/zandrel/logoview.md"]
+# What the package must declare for the libraries the programs link.
+NEEDED_DEPENDENCIES = ["libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16"]
+ENV = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
+
+
+def run(argv, env=ENV, **kwargs):
+    return subprocess.run(argv, capture_output=True, text=True, timeout=300, env=env, **kwargs)
+
+
+def files_in(listing):
+    """The regular files of a `dpkg-deb -c` listing, without the leading "./"."""
+    return [line.split()[-1][2:] for line in listing.splitlines() if line.startswith("-")]
+
+
+class DebianPackageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="zandrel-package-")
+        built = run(["cpack", "-G", "DEB", "--config", os.path.join(BUILD, "CPackConfig.cmake"),
+                     "-B", os.path.join(cls.scratch, "out")])
+        if built.returncode != 0:
+            raise AssertionError("cpack failed:\n" + built.stdout + built.stderr)
+        debs = [name for name in os.listdir(os.path.join(cls.scratch, "out"))
+                if name.startswith("zandrel_") and name.endswith(".deb")]
+        if len(debs) != 1:
+            raise AssertionError("expected one zandrel_*.deb, found %s" % debs)
+        cls.deb = os.path.join(cls.scratch, "out", debs[0])
+        cls.root = os.path.join(cls.scratch, "root")
+        subprocess.run(["dpkg-deb", "-x", cls.deb, cls.root], check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch)
+
+    def test_file_list(self):
+        listing = run(["dpkg-deb", "-c", self.deb]).stdout
+        print("\n%s (%d bytes):\n%s" % (os.path.basename(self.deb), os.path.getsize(self.deb),
+                                        listing))
+        files = files_in(listing)
+        for path in PROGRAMS + MAN_PAGES + DOCUMENTS:
+            self.assertIn(path, files)
+        # The door's own files belong in the node's folder, never in the package.
+        for path in files:
+            self.assertTrue(path.startswith(("usr/bin/", "usr/share/")), path)
+
+    def test_dependencies_are_declared(self):
+        fields = run(["dpkg-deb", "-f", self.deb, "Package", "Version", "Architecture",
+                      "Depends", "Installed-Size"]).stdout
+        print("\n" + fields)
+        depends = run(["dpkg-deb", "-f", self.deb, "Depends"]).stdout
+        declared = [entry.strip().split()[0] for entry in depends.split(",")]
+        for package in NEEDED_DEPENDENCIES:
+            self.assertIn(package, declared)
+
+    def test_programs_run_from_the_installed_path(self):
+        for program in PROGRAMS:
+            with self.subTest(program):
+                path = os.path.join(self.root, program)
+                result = run([path, "--help"], stdin=subprocess.DEVNULL)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                name = os.path.basename(program)
+                self.assertTrue(result.stdout.startswith("Usage: " + name), result.stdout)
+                if name == "Zandrel":
+                    print("\n$ /usr/bin/Zandrel --help\n" + result.stdout)
+                # Stripped for the package: no debugging sections left.
+                sections = run(["objdump", "-h", path]).stdout
+                self.assertNotIn(".debug_info", sections)
+
+    def test_manual_pages_render_without_warnings(self):
+        for page in MAN_PAGES:
+            with self.subTest(page):
+                path = os.path.join(self.root, page)
+                with gzip.open(path, "rt", encoding="utf-8") as source:
+                    roff = source.read()
+                groff = run(["groff", "-ww", "-z", "-man"], input=roff)
+                self.assertEqual((groff.returncode, groff.stderr), (0, ""))
+                shown = run(["man", "--warnings=w", "-l", path])
+                self.assertEqual((shown.returncode, shown.stderr), (0, ""))
+                for heading in ("NAME", "SYNOPSIS", "OPTIONS", "EXIT STATUS", "ENVIRONMENT",
+                                "FILES", "EXAMPLES"):
+                    self.assertIn("\n" + heading + "\n", shown.stdout)
+                whatis = run(["lexgrog", path])
+                self.assertEqual(whatis.returncode, 0, whatis.stdout + whatis.stderr)
+                name = os.path.basename(page).split(".")[0]
+                self.assertIn('"%s - ' % name, whatis.stdout)
+
+    def test_the_manual_is_the_guide_as_plain_text(self):
+        with open(os.path.join(self.root, DOCUMENTS[0]), encoding="utf-8") as installed:
+            manual = installed.read()
+        made = run([os.path.join(SOURCE, "tools", "markdown_to_text"),
+                    os.path.join(SOURCE, "docs", "sysop-guide.md")])
+        self.assertEqual(made.returncode, 0, made.stderr)
+        self.assertEqual(manual, made.stdout)
+        for text in ("Rulkcfg", "DOOR32.SYS", "Error #2", "Zandrel.dat", "ENiGMA"):
+            self.assertIn(text, manual)
+        self.assertNotIn("`", manual)
+
+
+class InstallTargetTest(unittest.TestCase):
+    def test_prefix_is_honoured(self):
+        with tempfile.TemporaryDirectory(prefix="zandrel-install-") as root:
+            result = run(["cmake", "--install", BUILD, "--prefix", "/opt/zandrel"],
+                         env=dict(ENV, DESTDIR=root))
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            installed = sorted(os.path.relpath(os.path.join(folder, name), root)
+                               for folder, _, names in os.walk(root) for name in names)
+            expected = sorted("opt/zandrel/" + path[len("usr/"):]
+                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS)
+            self.assertEqual(installed, expected)
+            door = os.path.join(root, "opt/zandrel/bin/Zandrel")
+            self.assertEqual(run([door, "--help"], stdin=subprocess.DEVNULL).returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
