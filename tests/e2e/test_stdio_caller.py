@@ -1,7 +1,9 @@
 """A caller on standard I/O, as ENiGMA's `io: stdio` and Synchronet's standard I/O doors start
 the door: descriptors 0, 1 and 2 one pseudo-terminal, left cooked (echo, whole lines, CR made
 LF, LF sent as CR LF), the door a session leader on it, DOOR32.SYS with comm type 2 and handle
--1 named on the command line. The pseudo-terminal's output is the caller's screen."""
+-1 named on the command line, exactly as the sysop guide sets both up (ENiGMA: args
+["{node}", "--stdio", "--dropfile", "{dropFilePath}"]; Synchronet: `%# --stdio --dropfile %f`).
+The pseudo-terminal's output is the caller's screen."""
 
 import os
 import signal
