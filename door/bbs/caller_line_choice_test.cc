@@ -27,8 +27,10 @@ TEST(CallerLineChoiceTest, ByCommandLineAndDoor32CommType) {
     bool refused;
   };
   const LineOptions none;
-  const LineOptions stdio{.stdio = true};
-  const LineOptions socket{.socket_fd = 6};
+  LineOptions stdio;
+  stdio.stdio = true;
+  LineOptions socket;
+  socket.socket_fd = 6;
   const Case cases[] = {
       {"--stdio over comm type 2 handle -1", stdio, "8", Door32("2", "-1"), LineKind::kStandardIo,
        -1, false},

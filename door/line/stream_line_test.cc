@@ -82,7 +82,7 @@ TEST_F(StreamLineTest, ABigScreenGoesOutInBatchesNotByteByByte) {
 }
 
 TEST_F(StreamLineTest, TelnetEscapesOutputAndTakesTheProtocolOutOfInput) {
-  StreamLine& line = Line({.telnet = true});
+  StreamLine& line = Line({.telnet = true, .utf8 = false});
   line.SendText("a\xFFz");
   line.Flush();
   EXPECT_EQ(stream_.written(), "a\xFF\xFFz");
@@ -119,7 +119,7 @@ TEST_F(StreamLineTest, TypeAheadBeyondTheRingIsLostAsOnASerialLine) {
 }
 
 TEST_F(StreamLineTest, AFloodOfTelnetCommandsGivesNoKeysAndLeavesTheRestForLater) {
-  StreamLine& line = Line({.telnet = true});
+  StreamLine& line = Line({.telnet = true, .utf8 = false});
   std::string flood;
   for (int i = 0; i < 20000; ++i) flood += "\xFF\xF1";
   stream_.Arrive(flood + "Q");
