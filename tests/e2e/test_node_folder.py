@@ -81,9 +81,8 @@ class NodeFolderTest(unittest.TestCase):
     def wait_for_caller_text(self, call, text, timeout=20.0):
         call.door.wait_for_text(text, timeout=timeout, terminal=call.door.caller)
 
-    def bowl_and_quit(self, call):
-        """"S", then "Q" and "Y" at the first throw: the game counts with its score so far,
-        the farewell writes the bulletins, the door ends."""
+    def start_and_quit(self, call):
+        """"S", then "Q" and "Y" at the first throw: the game counts with its score so far."""
         caller = call.door.caller.screen
         self.wait_for_caller_text(call, MENU_CAPTION)
         call.types(b"s")
@@ -91,6 +90,10 @@ class NodeFolderTest(unittest.TestCase):
         call.types(b"q")
         self.wait_for_caller_text(call, "Current Score will be Used!")
         call.types(b"y")
+
+    def bowl_and_quit(self, call):
+        """A game quit at its first throw; the farewell writes the bulletins, the door ends."""
+        self.start_and_quit(call)
         self.assertEqual(call.door.wait_exit(timeout=20.0), 0)
 
     # A lock held by another process.
@@ -235,13 +238,7 @@ class NodeFolderTest(unittest.TestCase):
         with open(node.path("zandrel1.cfg"), "wb") as f:
             f.write(config)
         call = self.call(node, env=TODAY)
-        caller = call.door.caller.screen
-        self.wait_for_caller_text(call, MENU_CAPTION)
-        call.types(b"s")
-        call.door.wait_for(lambda: caller.text(22, 11, 1) == "O", 20.0, "the ball ready")
-        call.types(b"q")
-        self.wait_for_caller_text(call, "Current Score will be Used!")
-        call.types(b"y")
+        self.start_and_quit(call)
         self.wait_for_caller_text(call, "Zandrel has to stop (HiRulk.ans: No such file or directory).")
         self.assertEqual(call.door.wait_exit(timeout=20.0), 2)
 
