@@ -204,6 +204,10 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
   try {
     RunDoor(door, command.node_text);
   } catch (const ProgramExit& exit) {
+    // A start-up error the sysop's screen would have shown goes to the host's log instead.
+    if (!console_present && !exit.message.empty()) {
+      std::fprintf(stderr, "Zandrel: %s\n", exit.message.c_str());
+    }
     return exit.code;
   }
 }

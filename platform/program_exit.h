@@ -2,16 +2,22 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zandrel {
 
 // Thrown to end the program: unwinding runs every restorer (terminal, serial port) in reverse
 // order of set-up, and main turns it into the exit code. Tests catch it.
+// `message` is what the sysop's screen said last, for main to pass on when nobody watches that
+// screen (a door under a BBS host).
 struct ProgramExit {
   int code = 0;
+  std::string message;
 };
 
-[[noreturn]] inline void EndProgram(int code) { throw ProgramExit{code}; }
+[[noreturn]] inline void EndProgram(int code, std::string message = {}) {
+  throw ProgramExit{code, std::move(message)};
+}
 
 // A file the program cannot do without failed; main prints it as one line and exits with 2.
 class FileError : public std::runtime_error {

@@ -15,12 +15,15 @@ void FailStartup(Door& door, std::initializer_list<std::string> lines) {
   screen.DirectClear();
   StartupAlarm(door);
   int row = 1;
+  std::string message;
   for (const std::string& line : lines) {
     screen.DirectGoTo(row++, 1);
     screen.DirectWrite(15, 0, line);
+    if (!message.empty()) message += ' ';
+    message += line.substr(0, line.find_last_not_of(' ') + 1);
   }
   screen.DirectGoTo(row, 1);
-  EndProgram(0);
+  EndProgram(0, message);
 }
 
 }  // namespace zandrel

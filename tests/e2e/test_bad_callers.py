@@ -70,6 +70,30 @@ class BadDoor32Test(unittest.TestCase):
                 self.assertEqual(done.returncode, 2)
                 self.assertIn(b"--socket", done.stderr)
 
+    def test_start_up_errors_reach_the_host_when_no_sysop_watches(self):
+        """With no console the start-up errors go to standard error, where a host logs them;
+        the exit stays the orderly one, as on the sysop's screen."""
+        caller, door_end = socket.socketpair()
+        try:
+            cases = [
+                ("no configuration", "7", 'Error #1..."Zandrel7.cfg" bad or missing! Please '
+                 'check for Zandrel7.cfg in the current path and/or run "Rulkcfg.exe" first.'),
+                ("no drop file", "1", "Error #2 - %s/door32.sys invalid or missing. Please "
+                 "check path given in Rulkcfg.exe" % self.node.dir),
+            ]
+            for name, node, line in cases:
+                with self.subTest(name):
+                    done = subprocess.run(
+                        [DOOR, node, "--socket", str(door_end.fileno())], cwd=self.node.dir,
+                        stdin=subprocess.DEVNULL, capture_output=True, timeout=20,
+                        pass_fds=(door_end.fileno(),))
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    self.assertEqual(done.stderr.decode(), "Zandrel: %s\n" % line)
+                    self.assertEqual(done.stdout, b"")
+        finally:
+            caller.close()
+            door_end.close()
+
 
 def raw_caller(node, args=()):
     """A caller socket straight onto the door, past any telnet client, so that the test sends
