@@ -23,7 +23,7 @@
 #include "platform/local_console.h"
 #include "platform/program_exit.h"
 #include "platform/random_source.h"
-#include "platform/raw_terminal.h"
+#include "platform/terminal_mode.h"
 #include "platform/signals.h"
 #include "platform/speaker.h"
 #include "platform/terminal_keyboard.h"
@@ -169,10 +169,10 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
   } tidy_on_exit{console};
   SystemClock system_clock;
 
-  std::optional<RawTerminal> raw_caller_terminal;
+  std::optional<TerminalMode> raw_caller_terminal;
   std::optional<FdStream> stream;
   if (on_stdio) {
-    raw_caller_terminal.emplace(STDIN_FILENO);
+    raw_caller_terminal.emplace(STDIN_FILENO, MakeRaw);
     stream.emplace(STDIN_FILENO, STDOUT_FILENO);
   } else if (on_socket) {
     stream.emplace(choice.socket_fd, choice.socket_fd);

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/raw_terminal.h"
+#include "platform/terminal_mode.h"
 #include "platform/testing/pseudo_terminal.h"
 
 namespace zandrel {
@@ -135,7 +135,7 @@ TEST(FdStreamTest, OnlyOpenSocketsAndTerminalsCarryACaller) {
   close(pipe_ends[1]);
 }
 
-TEST(RawTerminalTest, CookedTerminalIsRawForTheVisitAndCookedAfter) {
+TEST(TerminalModeTest, CookedTerminalIsRawForTheVisitAndCookedAfter) {
   PseudoTerminal pty;
   ASSERT_TRUE(pty.ok());
   termios cooked{};
@@ -145,7 +145,7 @@ TEST(RawTerminalTest, CookedTerminalIsRawForTheVisitAndCookedAfter) {
   cooked.c_oflag |= OPOST | ONLCR;
   ASSERT_EQ(tcsetattr(pty.slave(), TCSANOW, &cooked), 0);
   {
-    RawTerminal raw(pty.slave());
+    TerminalMode raw(pty.slave(), MakeRaw);
     EXPECT_TRUE(raw.active());
     termios now{};
     ASSERT_EQ(tcgetattr(pty.slave(), &now), 0);
@@ -160,10 +160,10 @@ TEST(RawTerminalTest, CookedTerminalIsRawForTheVisitAndCookedAfter) {
   EXPECT_EQ(after.c_oflag, cooked.c_oflag);
 }
 
-TEST(RawTerminalTest, NotATerminalIsLeftAlone) {
+TEST(TerminalModeTest, NotATerminalIsLeftAlone) {
   int pipe_ends[2];
   ASSERT_EQ(pipe(pipe_ends), 0);
-  EXPECT_FALSE(RawTerminal(pipe_ends[0]).active());
+  EXPECT_FALSE(TerminalMode(pipe_ends[0], MakeRaw).active());
   close(pipe_ends[0]);
   close(pipe_ends[1]);
 }

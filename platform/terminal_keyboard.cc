@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 
 namespace zandrel {
 
@@ -12,34 +11,17 @@ namespace {
 // How long the rest of an escape sequence may take before ESC counts as a key of its own.
 constexpr int kEscapeTimeoutMs = 40;
 
-termios saved_settings;
-int saved_fd = -1;
-
-void RestoreAfterCrash(int signal_number) {
-  if (saved_fd >= 0) tcsetattr(saved_fd, TCSANOW, &saved_settings);
-  signal(signal_number, SIG_DFL);
-  raise(signal_number);
+// Keys as they are typed, without echo; Ctrl-C still ends the door and output is translated
+// as the sysop's terminal expects.
+void MakeKeyboardRaw(termios& settings) {
+  settings.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+  settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
+  settings.c_cc[VMIN] = 0;
+  settings.c_cc[VTIME] = 0;
 }
 }  // namespace
 
-TerminalKeyboard::TerminalKeyboard(int fd) : fd_(fd) {
-  if (!isatty(fd) || tcgetattr(fd, &saved_settings) != 0) return;
-  termios raw = saved_settings;
-  raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
-  raw.c_cc[VMIN] = 0;
-  raw.c_cc[VTIME] = 0;
-  saved_fd = fd;
-  for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) signal(s, RestoreAfterCrash);
-  tcsetattr(fd, TCSANOW, &raw);
-  active_ = true;
-}
-
-TerminalKeyboard::~TerminalKeyboard() {
-  if (!active_) return;
-  tcsetattr(fd_, TCSANOW, &saved_settings);
-  saved_fd = -1;
-}
+TerminalKeyboard::TerminalKeyboard(int fd) : fd_(fd), mode_(fd, MakeKeyboardRaw) {}
 
 void TerminalKeyboard::ReadAvailable(int wait_milliseconds) {
   pollfd p{fd_, POLLIN, 0};
@@ -60,7 +42,7 @@ void TerminalKeyboard::ReadAvailable(int wait_milliseconds) {
 }
 
 bool TerminalKeyboard::KeyWaiting() {
-  if (!active_ || gone_) return decoder_.Ready();
+  if (!mode_.active() || gone_) return decoder_.Ready();
   if (!decoder_.Ready()) ReadAvailable(0);
   if (!decoder_.Ready() && decoder_.Holding()) {
     ReadAvailable(kEscapeTimeoutMs);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <termios.h>
-
 #include "platform/key_decoder.h"
 #include "platform/keyboard.h"
+#include "platform/terminal_mode.h"
 
 namespace zandrel {
 
@@ -13,20 +12,19 @@ namespace zandrel {
 class TerminalKeyboard : public Keyboard {
  public:
   explicit TerminalKeyboard(int fd);
-  ~TerminalKeyboard() override;
   TerminalKeyboard(const TerminalKeyboard&) = delete;
   TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
   bool KeyWaiting() override;
   uint8_t ReadKey() override;
   // The descriptor to poll, or -1 when there is no terminal.
-  int fd() const { return active_ && !gone_ ? fd_ : -1; }
+  int fd() const { return mode_.active() && !gone_ ? fd_ : -1; }
 
  private:
   void ReadAvailable(int wait_milliseconds);
 
   int fd_;
-  bool active_ = false;
+  TerminalMode mode_;
   bool gone_ = false;  // the terminal hung up: no more keys, nothing to wait on
   KeyDecoder decoder_;
 };

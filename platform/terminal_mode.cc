@@ -1,4 +1,4 @@
-#include "platform/raw_terminal.h"
+#include "platform/terminal_mode.h"
 
 #include <unistd.h>
 
@@ -8,11 +8,17 @@
 namespace zandrel {
 
 namespace {
-termios found_settings;
-int found_fd = -1;
+// The sysop's keyboard and the caller's terminal may both be changed at once.
+struct FoundSettings {
+  int fd = -1;
+  termios settings;
+};
+FoundSettings found[2];
 
 void RestoreAfterCrash(int signal_number) {
-  if (found_fd >= 0) tcsetattr(found_fd, TCSANOW, &found_settings);
+  for (const FoundSettings& terminal : found) {
+    if (terminal.fd >= 0) tcsetattr(terminal.fd, TCSANOW, &terminal.settings);
+  }
   signal(signal_number, SIG_DFL);
   raise(signal_number);
 }
@@ -29,21 +35,27 @@ void MakeRaw(termios& settings) {
   settings.c_cc[VTIME] = 0;
 }
 
-RawTerminal::RawTerminal(int fd) : fd_(fd) {
-  if (!isatty(fd) || tcgetattr(fd, &found_settings) != 0) return;
-  termios raw = found_settings;
-  MakeRaw(raw);
-  found_fd = fd;
+TerminalMode::TerminalMode(int fd, void (*change)(termios&)) : fd_(fd) {
+  int slot = 0;
+  while (slot < 2 && found[slot].fd >= 0) ++slot;
+  if (slot == 2 || !isatty(fd) || tcgetattr(fd, &found[slot].settings) != 0) return;
+  termios changed = found[slot].settings;
+  change(changed);
+  found[slot].fd = fd;
   for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) signal(s, RestoreAfterCrash);
-  active_ = tcsetattr(fd, TCSANOW, &raw) == 0;
+  if (tcsetattr(fd, TCSANOW, &changed) != 0) {
+    found[slot].fd = -1;
+    return;
+  }
+  slot_ = slot;
 }
 
-RawTerminal::~RawTerminal() {
-  if (!active_) return;
+TerminalMode::~TerminalMode() {
+  if (slot_ < 0) return;
   // Not TCSADRAIN: a host that stopped reading would hold the door here for ever. What was
   // written is already past the translation on a pseudo-terminal.
-  tcsetattr(fd_, TCSANOW, &found_settings);
-  found_fd = -1;
+  tcsetattr(fd_, TCSANOW, &found[slot_].settings);
+  found[slot_].fd = -1;
 }
 
 }  // namespace zandrel
