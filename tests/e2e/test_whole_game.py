@@ -91,7 +91,11 @@ class WholeGameTest(CallerTest):
 
     def assert_calendar(self, played_days, today=7):
         self.wait_for_text("Make-Up Days for Month of:")
-        self.assertEqual(self.caller.text(12, 60, 6), "March ")
+        # The month and the days follow the caption: wait until today's cell is drawn too.
+        today_cell = DAY_CELLS[today]
+        self.wait(lambda: self.caller.text(12, 60, 6) == "March "
+                  and self.caller.text(*today_cell, len(str(today))) == str(today),
+                  "the calendar up to today")
         for day in range(1, today + 1):
             row, column = DAY_CELLS[day]
             text = str(day)
