@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -16,6 +15,7 @@
 #include "door/line/serial_driver.h"
 #include "door/line/stream_line.h"
 #include "door/visit/startup.h"
+#include "nodecfg/text_lines.h"
 #include "platform/clock.h"
 #include "platform/fd_stream.h"
 #include "platform/input_waiter.h"
@@ -23,10 +23,10 @@
 #include "platform/local_console.h"
 #include "platform/program_exit.h"
 #include "platform/random_source.h"
-#include "platform/terminal_mode.h"
 #include "platform/signals.h"
 #include "platform/speaker.h"
 #include "platform/terminal_keyboard.h"
+#include "platform/terminal_mode.h"
 #include "platform/terminal_output.h"
 #include "platform/tty_device.h"
 
@@ -64,11 +64,9 @@ constexpr char kUsage[] =
 int StandingsLockWaitMs() {
   constexpr int kDefaultSeconds = 30, kLongestSeconds = 3600;
   const char* text = std::getenv("ZANDREL_LOCK_WAIT");
-  if (text == nullptr || *text == '\0') return kDefaultSeconds * 1000;
-  char* end = nullptr;
-  const long seconds = std::strtol(text, &end, 10);
-  if (*end != '\0' || seconds < 0 || seconds > kLongestSeconds) return kDefaultSeconds * 1000;
-  return static_cast<int>(seconds) * 1000;
+  const std::optional<int> seconds = WholeNumber(text == nullptr ? "" : text);
+  if (!seconds || *seconds < 0 || *seconds > kLongestSeconds) return kDefaultSeconds * 1000;
+  return *seconds * 1000;
 }
 
 struct CommandLine {
@@ -79,12 +77,6 @@ struct CommandLine {
   bool help = false;
   std::string error;
 };
-
-bool Descriptor(const std::string& text, int& fd) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, fd);
-  return error == std::errc() && stop == end && !text.empty() && fd >= 0;
-}
 
 CommandLine Parse(int argc, char** argv) {
   CommandLine line;
@@ -128,8 +120,13 @@ CommandLine Parse(int argc, char** argv) {
       node_seen = true;
     }
   }
-  if (socket_seen && line.error.empty() && !Descriptor(socket_text, line.line.socket_fd)) {
-    line.error = "--socket needs a descriptor number, not \"" + socket_text + "\"";
+  if (socket_seen && line.error.empty()) {
+    const std::optional<int> fd = WholeNumber(socket_text);
+    if (fd && *fd >= 0) {
+      line.line.socket_fd = *fd;
+    } else {
+      line.error = "--socket needs a descriptor number, not \"" + socket_text + "\"";
+    }
   }
   if (line.line.stdio && line.line.socket_fd >= 0) {
     line.error = "--stdio and --socket exclude each other";

@@ -1,5 +1,6 @@
 #include "nodecfg/text_lines.h"
 
+#include <charconv>
 #include <cstdlib>
 
 namespace zandrel {
@@ -39,6 +40,14 @@ long ValueOf(std::string_view text) {
   while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
   if (j == digits_start || j != text.size() || j - digits_start > 9) return 0;
   return std::strtol(std::string(text.substr(i)).c_str(), nullptr, 10);
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
 }
 
 }  // namespace zandrel

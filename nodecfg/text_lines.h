@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +26,9 @@ std::string Characters(std::string_view text, size_t first, size_t last);
 // The whole number at the start of a text as Pascal's Val reads it after leading blanks:
 // an optional sign and digits; anything else in the text makes it 0.
 long ValueOf(std::string_view text);
+
+// A whole decimal number and nothing else, for texts that must be exact (a descriptor, a
+// setting): nullopt for "", " 5", "5x", "1e3" or a number too large for an int.
+std::optional<int> WholeNumber(std::string_view text);
 
 }  // namespace zandrel

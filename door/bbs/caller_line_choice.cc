@@ -1,9 +1,10 @@
 #include "door/bbs/caller_line_choice.h"
 
-#include <charconv>
+#include <optional>
 
 #include "door/bbs/drop_file.h"
 #include "nodecfg/node_config.h"
+#include "nodecfg/text_lines.h"
 #include "platform/files.h"
 
 namespace zandrel {
@@ -25,13 +26,6 @@ LineChoice Refused(std::string problem) {
   choice.problem = std::move(problem);
   return choice;
 }
-
-// A whole decimal number and nothing else; false for "", " 5", "5x", "1e3".
-bool WholeNumber(std::string_view text, int& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end && !text.empty();
-}
 }  // namespace
 
 LineChoice ChooseCallerLine(const LineOptions& options, std::string_view drop_type,
@@ -44,17 +38,17 @@ LineChoice ChooseCallerLine(const LineOptions& options, std::string_view drop_ty
   if (comm != kCommTelnet) {
     return Refused("DOOR32.SYS line 1 (comm type) is \"" + comm + "\", not 0, 1 or 2");
   }
-  int handle = -1;
-  if (!WholeNumber(caller.comm_handle_text, handle) || handle < -1) {
+  const std::optional<int> handle = WholeNumber(caller.comm_handle_text);
+  if (!handle || *handle < -1) {
     return Refused("DOOR32.SYS line 2 (socket handle) is \"" + caller.comm_handle_text +
                    "\", not a descriptor number");
   }
-  if (handle == -1) {
+  if (*handle == -1) {
     return Refused(
         "DOOR32.SYS gives no socket (comm type 2, handle -1): the caller is on standard I/O, "
         "start the door with --stdio");
   }
-  return Chosen(LineKind::kSocket, handle);
+  return Chosen(LineKind::kSocket, *handle);
 }
 
 DropFileSource DropFileToRead(std::string_view drop_file_argument, std::string_view configured_path,

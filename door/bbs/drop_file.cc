@@ -1,8 +1,9 @@
 #include "door/bbs/drop_file.h"
 
-#include <algorithm>
+#include <strings.h>
+
 #include <array>
-#include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "nodecfg/text_lines.h"
@@ -238,14 +239,9 @@ void ReplaceControlBytes(std::string& name) {
 }  // namespace
 
 std::string_view DropFileType(std::string_view path, std::string_view configured_type) {
-  const size_t slash = path.find_last_of('/');
-  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  constexpr std::string_view kDoor32 = "door32.sys";
-  const bool door32 = name.size() == kDoor32.size() &&
-                      std::equal(name.begin(), name.end(), kDoor32.begin(), [](char a, char b) {
-                        return std::tolower(static_cast<unsigned char>(a)) == b;
-                      });
-  return door32 ? kDoor32Type : configured_type;
+  const std::string name = std::filesystem::path(path).filename().string();
+  const std::string door32(DropFileName(kDoor32Type));
+  return strcasecmp(name.c_str(), door32.c_str()) == 0 ? kDoor32Type : configured_type;
 }
 
 std::string_view DropFileName(std::string_view userfile_type) {

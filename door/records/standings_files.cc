@@ -22,15 +22,15 @@ std::filesystem::path LockPath(const Door& door) {
 
 }  // namespace
 
-StandingsLock::StandingsLock(Door& door) : lock_(LockPath(door)) {
+StandingsLock::StandingsLock(Door& door) : StandingsLock(door, LockPath(door)) {}
+
+StandingsLock::StandingsLock(Door& door, const std::filesystem::path& lock_path)
+    : lock_(lock_path) {
   const int bound_ms = door.os.standings_lock_wait_ms;
-  const bool taken = lock_.Take(door.os.clock, bound_ms, [&door] {
-    if (!door.local() && !door.os.serial.CarrierDetected()) LogCarrierLoss(door);
-  });
-  if (!taken) {
+  if (!lock_.Take(door.os.clock, bound_ms, [&door] { EndVisitIfCallerGone(door); })) {
     const std::string problem =
         "held by another program for " + std::to_string(bound_ms / 1000) + " s";
-    throw FileError(LockPath(door).string(), problem.c_str());
+    throw FileError(lock_path.string(), problem.c_str());
   }
   for (const char* name : {kPlayerFileName, kWinnersFileName}) {
     RemoveLeftoverTemporaries(StandingsPath(door, name));

@@ -29,6 +29,8 @@ class StandingsLock {
   explicit StandingsLock(Door& door);
 
  private:
+  StandingsLock(Door& door, const std::filesystem::path& lock_path);
+
   FileLock lock_;
 };
 
