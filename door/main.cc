@@ -56,8 +56,10 @@ constexpr char kUsage[] =
     "  ZANDREL_LOCK_WAIT  seconds to wait for another node's lock on the standings\n"
     "                     before giving up (0-3600, default 30)\n"
     "\n"
-    "Exit codes: 0 the visit ended (also when the caller hung up), 2 bad command line,\n"
-    "drop file or descriptor, or a file that cannot be read or written, 3 internal error.\n";
+    "Exit codes: 0 the visit ended (also when the caller hung up or the host ended it),\n"
+    "2 the door could not start (bad node number or command line, missing configuration\n"
+    "or drop file, bad descriptor or serial device) or a file could not be read or\n"
+    "written, with one line on standard error; 3 internal error.\n";
 
 // How long to wait for another node to finish with the standings: ZANDREL_LOCK_WAIT seconds
 // when set (a test shortens it), else 30 s, ample when a record takes milliseconds.
@@ -201,8 +203,8 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
   try {
     RunDoor(door, command.node_text);
   } catch (const ProgramExit& exit) {
-    // A start-up error the sysop's screen would have shown goes to the host's log instead.
-    if (!console_present && !exit.message.empty()) {
+    // A start-up error goes to the host's log too, whether or not a sysop saw it on the screen.
+    if (!exit.message.empty()) {
       std::fprintf(stderr, "Zandrel: %s\n", exit.message.c_str());
     }
     return exit.code;

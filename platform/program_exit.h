@@ -8,8 +8,8 @@ namespace zandrel {
 
 // Thrown to end the program: unwinding runs every restorer (terminal, serial port) in reverse
 // order of set-up, and main turns it into the exit code. Tests catch it.
-// `message` is what the sysop's screen said last, for main to pass on when nobody watches that
-// screen (a door under a BBS host).
+// `message` is what the sysop's screen said last, for main to pass on as one line on standard
+// error, where a BBS host logs it.
 struct ProgramExit {
   int code = 0;
   std::string message;

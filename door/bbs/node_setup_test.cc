@@ -24,7 +24,10 @@ TEST(NodeSetupTest, AMissingConfigurationNamesTheFileAsTyped) {
     LoadNodeSetup(f.door(), "03");
     FAIL();
   } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 0);
+    EXPECT_EQ(exit.code, 2);
+    EXPECT_EQ(exit.message,
+              "Error #1...\"Zandrel03.cfg\" bad or missing! Please check for Zandrel03.cfg in "
+              "the current path and/or run \"Rulkcfg.exe\" first.");
   }
   const ScreenModel& s = f.console.screen();
   EXPECT_EQ(Row(s, 1), "Error #1...\"Zandrel03.cfg\" bad or missing! Please check");
@@ -37,7 +40,12 @@ TEST(NodeSetupTest, AMissingConfigurationNamesTheFileAsTyped) {
 TEST(NodeSetupTest, AMissingDropFileGivesErrorTwo) {
   FakeDoor f;
   f.WriteFile("zandrel1.cfg", Config("COM1", "NO", "1 bbs/dorinfo1.def"));
-  EXPECT_THROW(LoadNodeSetup(f.door(), "1"), ProgramExit);
+  try {
+    LoadNodeSetup(f.door(), "1");
+    FAIL();
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 2);
+  }
   const ScreenModel& s = f.console.screen();
   EXPECT_EQ(Row(s, 1), "Error #2 - bbs/dorinfo1.def invalid or missing.");
   EXPECT_EQ(Row(s, 2), "Please check path given in Rulkcfg.exe");

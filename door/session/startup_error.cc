@@ -23,7 +23,7 @@ void FailStartup(Door& door, std::initializer_list<std::string> lines) {
     message += line.substr(0, line.find_last_not_of(' ') + 1);
   }
   screen.DirectGoTo(row, 1);
-  EndProgram(0, message);
+  EndProgram(kStartupFailureExitCode, message);
 }
 
 }  // namespace zandrel

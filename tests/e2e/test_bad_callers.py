@@ -71,8 +71,8 @@ class BadDoor32Test(unittest.TestCase):
                 self.assertIn(b"--socket", done.stderr)
 
     def test_start_up_errors_reach_the_host_when_no_sysop_watches(self):
-        """With no console the start-up errors go to standard error, where a host logs them;
-        the exit stays the orderly one, as on the sysop's screen."""
+        """With no console the start-up errors go to standard error, where a host logs them,
+        and the exit code says the door did not start."""
         caller, door_end = socket.socketpair()
         try:
             cases = [
@@ -87,7 +87,7 @@ class BadDoor32Test(unittest.TestCase):
                         [DOOR, node, "--socket", str(door_end.fileno())], cwd=self.node.dir,
                         stdin=subprocess.DEVNULL, capture_output=True, timeout=20,
                         pass_fds=(door_end.fileno(),))
-                    self.assertEqual(done.returncode, 0, done.stderr)
+                    self.assertEqual(done.returncode, 2, done.stderr)
                     self.assertEqual(done.stderr.decode(), "Zandrel: %s\n" % line)
                     self.assertEqual(done.stdout, b"")
         finally:

@@ -79,7 +79,7 @@ class StartupTest(unittest.TestCase):
         door.wait_for_text("bad or missing! Please check")
         self.assertEqual(door.console.screen.row_text(1).rstrip(),
                          'Error #1..."Zandrel1.cfg" bad or missing! Please check')
-        self.assertEqual(door.wait_exit(), 0)
+        self.assertEqual(door.wait_exit(), 2)
 
     def test_invalid_node_numbers(self):
         for arg in ["0", "10", "abc", "3x"]:
@@ -90,7 +90,7 @@ class StartupTest(unittest.TestCase):
                 "Invalid Node number given on command line. Nodes 1 thru 9 Only are allowed!",
                 arg)
             self.assertEqual(door.console.screen.colour(1, 1)[0], 15)
-            self.assertEqual(door.wait_exit(), 0, arg)
+            self.assertEqual(door.wait_exit(), 2, arg)
             self.assert_terminal_restored(door)
 
     def test_missing_configuration_names_the_file(self):
@@ -102,7 +102,7 @@ class StartupTest(unittest.TestCase):
                          'Error #1..."Zandrel7.cfg" bad or missing! Please check')
         self.assertEqual(screen.row_text(2).rstrip(),
                          'for Zandrel7.cfg in the current path and/or run "Rulkcfg.exe" first.')
-        self.assertEqual(door.wait_exit(), 0)
+        self.assertEqual(door.wait_exit(), 2)
 
     def test_missing_drop_file(self):
         os.remove(self.node.path("dorinfo1.def"))
@@ -112,7 +112,7 @@ class StartupTest(unittest.TestCase):
         self.assertEqual(screen.row_text(1).rstrip(),
                          "Error #2 - %s/dorinfo1.def invalid or missing." % self.node.dir)
         self.assertEqual(screen.row_text(2).rstrip(), "Please check path given in Rulkcfg.exe")
-        self.assertEqual(door.wait_exit(), 0)
+        self.assertEqual(door.wait_exit(), 2)
 
     def test_ansi_test_only_for_callers_without_graphics(self):
         self.node.write_dorinfo("JOHN", "SMITH", "0 BAUD,N,8,1", "0", "60")
