@@ -195,7 +195,7 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
   Clock& clock = flushing_clock ? static_cast<Clock&>(*flushing_clock) : system_clock;
   InputWaiter& waiter = flushing_waiter ? static_cast<InputWaiter&>(*flushing_waiter) : poll_waiter;
   TerminalBellSpeaker speaker(terminal, clock);
-  SeededRandom random;
+  EntropyRandom random;
 
   Door door(DoorServices{console, keyboard, clock, speaker, random, line, waiter, ".",
                          StandingsLockWaitMs()});

@@ -4,6 +4,7 @@
 
 #include "door/door.h"
 #include "door/game/comment_tables.h"
+#include "door/game/message_box.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -11,7 +12,8 @@ namespace zandrel {
 namespace {
 
 constexpr int kShownMs = 3500;
-constexpr int kFirstRow = 8, kAreaColumn = 50, kAreaWidth = 27;
+constexpr int kFirstRow = 8, kAreaColumn = 50;
+constexpr int kAreaWidth = kMessageBoxLastColumn - kAreaColumn + 1;
 constexpr std::string_view kNameMark = "{first}";
 
 bool Has(SmallSet set, int member) { return member >= 0 && member < 16 && (set >> member & 1); }
@@ -91,20 +93,12 @@ void Apply(SplitEffect effect, GameState& game) {
   }
 }
 
-std::string WithName(std::string_view text, const std::string& first_name) {
-  std::string line(text);
-  if (const size_t at = line.find(kNameMark); at != std::string::npos) {
-    line.replace(at, kNameMark.size(), first_name);
-  }
-  return line;
-}
-
 void Show(Door& door, const Comment& comment) {
   for (int i = 0; i < static_cast<int>(comment.size()); ++i) {
     const CommentLine& line = comment[i];
     if (line.text.empty()) continue;
     SendAt(door, line.foreground, pc::kGrey, kFirstRow + i, line.column,
-           WithName(line.text, door.caller.first_name));
+           RemarkLine(line, door.caller.first_name));
   }
   door.os.clock.Delay(kShownMs);
   ClearCommentArea(door);
@@ -129,6 +123,15 @@ void ShowComment(Door& door) {
   if (const FrameRemark* remark = FirstThatHolds(FrameRemarks(), door.game)) {
     Show(door, remark->comment);
   }
+}
+
+std::string RemarkLine(const CommentLine& line, std::string_view first_name) {
+  std::string text(line.text);
+  if (const size_t at = text.find(kNameMark); at != std::string::npos) {
+    text.replace(at, kNameMark.size(),
+                 NameThatFits(first_name, line.column, text.size() - kNameMark.size()));
+  }
+  return text;
 }
 
 void ClearCommentArea(Door& door) {

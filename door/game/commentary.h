@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "door/game/comment_tables.h"
+
 namespace zandrel {
 
 struct Door;
@@ -8,6 +13,10 @@ struct Door;
 // each addressed to the caller, held 3.5 seconds and erased. Carries a split left by a first
 // ball to the remark on the second.
 void ShowComment(Door& door);
+
+// One line of a remark as this caller sees it: the first name in its place, cut so that the
+// line stays inside the remark box.
+std::string RemarkLine(const CommentLine& line, std::string_view first_name);
 
 // Blanks the rows where remarks appear.
 void ClearCommentArea(Door& door);

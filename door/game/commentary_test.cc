@@ -276,6 +276,62 @@ TEST_F(CommentaryTest, LinesGoToTheirCellsInTheirColours) {
                           "  Make you Mad!!  <3500>" + blanked);
 }
 
+// Long first names are cut so that every remark ends inside the box, never over the lane's
+// frame in columns 77-80: the remarks where the whole name does not fit, as the caller sees them.
+TEST_F(CommentaryTest, LongFirstNamesAreCutToTheBox) {
+  door().caller.first_name = "Christopher";
+  Play(1, {{{1, 2, 3, 5, 6, 7, 8, 9},
+            "Oooo! Tough split - But not / impossible for you Christop",
+            "tough"},
+           {{}, "Awwww... Tough luck Christo / Good try though.  / Better Luck next time", "tough"},
+           {{1, 2, 3, 4, 5, 6, 7},
+            "Good shot Christopher / Just had tough luck  / on the pin action!",
+            "tough"},
+           {{8, 9, 10},
+            "Lucky shot there Christophe / But It DID look like you / knew what you were doing!",
+            "tough"}});
+  door().caller.first_name = "Maximiliano";
+  Play(1,
+       {{{1, 2, 3, 4, 5, 6}, "Good shot Maximiliano / Just had tough luck  / on the pin action!"},
+        {{7}, "Oh No... Too Bad Maximilian / I really feel bad for ya! /     \" N O T ! ! ! \""}});
+  for (const std::string& write : ScreenWrites(transcript_.transcript())) {
+    const int column = std::stoi(write.substr(write.find(';') + 1));
+    EXPECT_LE(column + static_cast<int>(TextOf(write).size()) - 1, 76) << write;
+  }
+}
+
+// Every line of every remark, for names short and long: it ends inside the box, and keeps the
+// whole name wherever the whole name fits.
+TEST(RemarkLineTest, EveryRemarkInTheTablesFitsTheBox) {
+  std::vector<CommentLine> lines;
+  for (const auto& remark : FirstBallRemarks())
+    lines.insert(lines.end(), remark.comment.begin(), remark.comment.end());
+  for (const auto& remark : SecondBallRemarks())
+    lines.insert(lines.end(), remark.comment.begin(), remark.comment.end());
+  for (const auto& remark : FrameRemarks())
+    lines.insert(lines.end(), remark.comment.begin(), remark.comment.end());
+  for (const std::string name :
+       {"Al", "JOHN", "Christopher", "Maximiliano", "Bartholomew-Winterbottom"}) {
+    for (const CommentLine& line : lines) {
+      const std::string shown = RemarkLine(line, name);
+      EXPECT_LE(line.column + static_cast<int>(shown.size()) - 1, 76) << line.text << " " << name;
+      const size_t mark = line.text.find("{first}");
+      if (mark == std::string_view::npos) {
+        EXPECT_EQ(shown, line.text);
+        continue;
+      }
+      const std::string before(line.text.substr(0, mark)), after(line.text.substr(mark + 7));
+      ASSERT_TRUE(shown.starts_with(before) && shown.ends_with(after)) << shown;
+      const std::string shown_name =
+          shown.substr(before.size(), shown.size() - before.size() - after.size());
+      EXPECT_TRUE(name.starts_with(shown_name)) << shown;
+      const bool whole_fits =
+          line.column + static_cast<int>(line.text.size() - 7 + name.size()) - 1 <= 76;
+      EXPECT_EQ(shown_name == name, whole_fits) << shown;
+    }
+  }
+}
+
 TEST_F(CommentaryTest, NoRemarkMeansNoPause) {
   Bowl({1});
   EXPECT_EQ(Bowl({2, 3, 4, 5, 6, 7, 8, 9, 10}), "");

@@ -7,7 +7,6 @@ namespace zandrel {
 
 void PinAction(Door& door) {
   RandomSource& random = door.os.random;
-  random.Seed(door.os.clock.Now());
   // All four draws are made on every call, whether the rule reads them or not.
   Draws draws{};
   for (int d = 1; d <= 4; ++d) draws[d] = random.Draw(kDrawRanges[d].low, kDrawRanges[d].high);

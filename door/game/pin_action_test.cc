@@ -11,21 +11,15 @@
 namespace zandrel {
 namespace {
 
-// Gives queued values and notes every seed and every range asked for.
+// Gives queued values and notes every range asked for.
 class RecordingRandom : public RandomSource {
  public:
-  void Seed(const LocalTime& t) override { calls.push_back("seed " + Time(t)); }
   int Draw(int low, int high) override {
     calls.push_back("draw " + std::to_string(low) + "-" + std::to_string(high));
     const int value = values.empty() ? low : values.front();
     if (!values.empty()) values.pop_front();
     return value;
   }
-  static std::string Time(const LocalTime& t) {
-    return std::to_string(t.hour) + ":" + std::to_string(t.minute) + ":" +
-           std::to_string(t.second) + "." + std::to_string(t.hundredths);
-  }
-
   std::deque<int> values;
   std::vector<std::string> calls;
 };
@@ -34,9 +28,7 @@ class PinActionTest : public ::testing::Test {
  protected:
   PinActionTest()
       : door_(DoorServices{fake.console, fake.keyboard, fake.clock, fake.speaker, random,
-                           fake.serial, fake.waiter, fake.directory}) {
-    fake.clock.Set(LocalTime{1996, 3, 7, 21, 5, 42, 17});
-  }
+                           fake.serial, fake.waiter, fake.directory}) {}
 
   std::set<int> Hits(int ball_no, int column, int stop, std::initializer_list<int> draws,
                      std::initializer_list<int> down = {}) {
@@ -56,25 +48,20 @@ class PinActionTest : public ::testing::Test {
     return hits;
   }
 
-  const std::vector<std::string> kSeedAndFourDraws = {"seed 21:5:42.17", "draw 1-3", "draw 1-2",
-                                                      "draw 1-2", "draw 1-2"};
+  const std::vector<std::string> kFourDraws = {"draw 1-3", "draw 1-2", "draw 1-2", "draw 1-2"};
   FakeDoor fake;
   RecordingRandom random;
   Door door_;
 };
 
-TEST_F(PinActionTest, SeedsFromTheTimeOfDayAndDrawsFourTimesOnEveryCall) {
+TEST_F(PinActionTest, DrawsFourTimesOnEveryCall) {
   // A rule that reads the draws, a combination without a rule, a ball with no table.
   Hits(1, 11, 34, {3, 2, 1, 1});
-  EXPECT_EQ(random.calls, kSeedAndFourDraws);
+  EXPECT_EQ(random.calls, kFourDraws);
   EXPECT_TRUE(Hits(1, 3, 26, {}).empty());
-  EXPECT_EQ(random.calls, kSeedAndFourDraws);
+  EXPECT_EQ(random.calls, kFourDraws);
   EXPECT_TRUE(Hits(3, 11, 34, {}).empty());
-  EXPECT_EQ(random.calls, kSeedAndFourDraws);
-
-  fake.clock.Advance(1230);
-  Hits(2, 11, 34, {});
-  EXPECT_EQ(random.calls.front(), "seed 21:5:43.40");
+  EXPECT_EQ(random.calls, kFourDraws);
 }
 
 TEST_F(PinActionTest, TheDrawsDecideInTheirOrder) {

@@ -32,7 +32,6 @@ TEST_F(ThrowBallTest, PlaceCurveRollKnockAndShowThePinsFalling) {
   EXPECT_EQ(game().release_column, 10);
   EXPECT_EQ(game().curve_stop, 34);
   EXPECT_EQ(game().ball_row, 2);
-  EXPECT_EQ(td.fake.random.seeds().size(), 1u);
   // Column 10, straight: 1, 2, 3, 4, 5 and 8 always; 6 on D2 = 1, 7 on D1 = 1, 9 on D3 = 2,
   // 10 on D4 = 2 - none of which these draws give.
   for (int pin = 1; pin <= 10; ++pin) {

@@ -24,7 +24,9 @@ void ShowFinalScore(Door& door, int final_score) {
   SendAt(door, pc::kWhite, pc::kGrey, 5, 74, score);
   RecordGame(door, final_score);
   SetColorAt(door, pc::kWhite, pc::kGrey, 8, 50);
-  SendText(door, score + " points " + Rendition("0;1;33;47") + door.caller.first_name);
+  const std::string points = score + " points ";
+  SendText(door, points + Rendition("0;1;33;47") +
+                     NameThatFits(door.caller.first_name, 50, points.size()));
   SetColorAt(door, pc::kWhite, pc::kGrey, 9, 50);
   SendText(door, "Your average is: [" + Rendition("0;30;47") + door.records.average_text +
                      Rendition("0;1;37;47") + "]");

@@ -108,6 +108,17 @@ class PlayGamesTest : public ::testing::Test {
   ScriptedBalls balls_;
 };
 
+// The final score names the caller inside the box: a name too long for it is cut at column 76.
+TEST_F(PlayGamesTest, TheFinalScoreCutsALongNameAtTheBox) {
+  door().session.comments_on = false;
+  door().caller.first_name = "BARTHOLOMEW-WINTERBOTTOM";
+  balls_.Add(kAllGutters);
+  fake_.keyboard.TypeText("\r");
+  Play(1);
+  EXPECT_EQ(WritesFrom("8;50 ", 1),
+            (std::vector<std::string>{"8;50 15/7 0 points \x1b[0;1;33;47mBARTHOLOMEW-WINTER"}));
+}
+
 TEST_F(PlayGamesTest, OneGameAllGuttersWithoutComments) {
   door().session.comments_on = false;
   balls_.Add(kAllGutters);

@@ -51,7 +51,6 @@ class RecordingSpeaker : public Speaker {
 // Gives the draws a test lists, in order, then the low end of each range.
 class FixedRandom : public RandomSource {
  public:
-  void Seed(const LocalTime& t) override { seeds_.push_back(t); }
   int Draw(int low, int high) override {
     if (draws_.empty()) return low;
     const int value = draws_.front();
@@ -59,11 +58,9 @@ class FixedRandom : public RandomSource {
     return value < low ? low : value > high ? high : value;
   }
   void Queue(std::initializer_list<int> values) { draws_.insert(draws_.end(), values); }
-  const std::vector<LocalTime>& seeds() const { return seeds_; }
 
  private:
   std::deque<int> draws_;
-  std::vector<LocalTime> seeds_;
 };
 
 // An input wait that passes the time it was given at once; before returning it runs the
