@@ -7,9 +7,11 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "door/bbs/caller_line_choice.h"
+#include "door/bbs/door_command_line.h"
 #include "door/door.h"
 #include "door/line/flush_points.h"
 #include "door/line/serial_driver.h"
@@ -35,22 +37,28 @@ namespace {
 using namespace zandrel;
 
 constexpr char kUsage[] =
-    "Usage: Zandrel [NODE] [--device PATH] [--stdio | --socket FD] [--dropfile PATH] [--utf8]\n"
+    "Usage: Zandrel [NODE] [--device PATH] [--stdio | --socket FD | --local]\n"
+    "               [--dropfile PATH] [--utf8]\n"
     "\n"
     "Runs the Zandrel bowling door for one caller on BBS node NODE (1-9, default 1).\n"
     "Reads zandrel<NODE>.cfg (written by Rulkcfg) and the BBS's drop file from the\n"
     "current directory, and keeps the standings there.\n"
     "\n"
-    "  --device PATH    use the serial device PATH for the configured COM port\n"
-    "                   (a USB adapter, or a pseudo-terminal) instead of /dev/ttyS0-3\n"
-    "  --stdio          the caller is on standard input and output (a BBS's standard\n"
-    "                   I/O door); there is no sysop console\n"
-    "  --socket FD      the caller is on the inherited telnet socket FD (as DOOR32.SYS\n"
-    "                   comm type 2 with handle FD says)\n"
-    "  --dropfile PATH  read this drop file instead of the configured one; a file named\n"
-    "                   door32.sys (any case) is read as DOOR32.SYS\n"
-    "  --utf8           the caller's terminal shows UTF-8 instead of code page 437\n"
-    "  --help           show this text\n"
+    "  --node N, -N N       the node number, instead of NODE\n"
+    "  --device PATH        use the serial device PATH for the configured COM port\n"
+    "                       (a USB adapter, or a pseudo-terminal) instead of /dev/ttyS0-3\n"
+    "  --stdio              the caller is on standard input and output (a BBS's\n"
+    "                       standard I/O door); there is no sysop console\n"
+    "  --socket FD, -H FD   the caller is on the inherited telnet socket FD (as\n"
+    "                       DOOR32.SYS comm type 2 with handle FD says)\n"
+    "  --local, -L          a local visit on this console, whatever the drop file says\n"
+    "  --dropfile PATH, -D PATH\n"
+    "                       read this drop file instead of the configured one; a file\n"
+    "                       named door32.sys (any case) is read as DOOR32.SYS\n"
+    "  --utf8               the caller's terminal shows UTF-8 instead of code page 437\n"
+    "  --help               show this text\n"
+    "Door kits' switches work too, in any case: -NODE, -SOCKET, -HANDLE, -LOCAL,\n"
+    "-DROPFILE. A value may follow as the next argument or after \"=\".\n"
     "\n"
     "Environment:\n"
     "  ZANDREL_LOCK_WAIT  seconds to wait for another node's lock on the standings\n"
@@ -71,85 +79,21 @@ int StandingsLockWaitMs() {
   return *seconds * 1000;
 }
 
-struct CommandLine {
-  std::string node_text;
-  std::string device;
-  LineOptions line;
-  bool utf8 = false;
-  bool help = false;
-  std::string error;
-};
-
-CommandLine Parse(int argc, char** argv) {
-  CommandLine line;
-  std::string socket_text;
-  bool node_seen = false;
-  bool socket_seen = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    // Options with a value: "--name VALUE" or "--name=VALUE".
-    std::string* value = nullptr;
-    std::string name;
-    for (const auto& [option, target] :
-         {std::pair<const char*, std::string*>{"--device", &line.device},
-          {"--socket", &socket_text},
-          {"--dropfile", &line.line.drop_file_path}}) {
-      if (arg == option || arg.starts_with(std::string(option) + "=")) {
-        value = target;
-        name = option;
-      }
-    }
-    if (value != nullptr) {
-      if (arg.size() > name.size()) {
-        *value = arg.substr(name.size() + 1);
-      } else if (i + 1 < argc) {
-        *value = argv[++i];
-      } else {
-        line.error = name + " needs a value";
-      }
-      socket_seen = socket_seen || name == "--socket";
-    } else if (arg == "--help" || arg == "-h") {
-      line.help = true;
-    } else if (arg == "--stdio") {
-      line.line.stdio = true;
-    } else if (arg == "--utf8") {
-      line.utf8 = true;
-    } else if (arg.starts_with("--")) {
-      line.error = "unknown option " + arg;
-    } else if (!node_seen) {
-      // The node is taken as typed: it names the configuration file.
-      line.node_text = arg;
-      node_seen = true;
-    }
-  }
-  if (socket_seen && line.error.empty()) {
-    const std::optional<int> fd = WholeNumber(socket_text);
-    if (fd && *fd >= 0) {
-      line.line.socket_fd = *fd;
-    } else {
-      line.error = "--socket needs a descriptor number, not \"" + socket_text + "\"";
-    }
-  }
-  if (line.line.stdio && line.line.socket_fd >= 0) {
-    line.error = "--stdio and --socket exclude each other";
-  }
-  return line;
-}
-
 // The caller's line and the sysop's console for one visit, chosen by the command line and the
 // drop file, set up in the order they must be undone in reverse: the line (its device, its
 // raw mode) is put back before the sysop's terminal.
-int RunVisit(const CommandLine& command, const LineChoice& choice) {
+int RunVisit(const DoorCommandLine& command, const LineChoice& choice) {
   const bool on_stdio = choice.kind == LineKind::kStandardIo;
   const bool on_socket = choice.kind == LineKind::kSocket;
   // Under a BBS nobody sits at the door's console: on standard I/O that is the caller, and a
   // socket door's standard output is a pipe or /dev/null unless a sysop started it by hand.
   const bool console_present = !on_stdio && !(on_socket && !isatty(STDOUT_FILENO));
 
-  Utf8TerminalOutput sysop_terminal(STDOUT_FILENO);
+  std::optional<Utf8TerminalOutput> sysop_terminal;
+  if (console_present) sysop_terminal.emplace(STDOUT_FILENO);
   NoOutput nowhere;
   TerminalOutput& terminal =
-      console_present ? static_cast<TerminalOutput&>(sysop_terminal) : nowhere;
+      sysop_terminal ? static_cast<TerminalOutput&>(*sysop_terminal) : nowhere;
   std::optional<TerminalKeyboard> sysop_keyboard;
   if (console_present) sysop_keyboard.emplace(STDIN_FILENO);
   NoKeyboard no_keyboard;
@@ -200,6 +144,7 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
   Door door(DoorServices{console, keyboard, clock, speaker, random, line, waiter, ".",
                          StandingsLockWaitMs()});
   door.session.drop_file_argument = command.line.drop_file_path;
+  door.session.local_argument = command.line.local;
   try {
     RunDoor(door, command.node_text);
   } catch (const ProgramExit& exit) {
@@ -213,7 +158,7 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
 
 // The caller's line as the command line and the drop file say, checked before anything is
 // shown, then the visit on it.
-int ChooseLineAndRunVisit(const CommandLine& command) {
+int ChooseLineAndRunVisit(const DoorCommandLine& command) {
   const LineChoice choice =
       ChooseCallerLine(command.line, ".", command.node_text.empty() ? "1" : command.node_text);
   if (!choice.problem.empty()) {
@@ -233,13 +178,15 @@ int ChooseLineAndRunVisit(const CommandLine& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine command = Parse(argc, argv);
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const DoorCommandLine command = ParseDoorCommandLine(arguments);
   if (command.help) {
     std::fputs(kUsage, stdout);
     return 0;
   }
   if (!command.error.empty()) {
-    std::fprintf(stderr, "Zandrel: %s\n%s", command.error.c_str(), kUsage);
+    // One line: the usage would push it off a sysop's 80 x 25 screen.
+    std::fprintf(stderr, "Zandrel: %s\n", command.error.c_str());
     return 2;
   }
 

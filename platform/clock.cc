@@ -1,7 +1,7 @@
 #include "platform/clock.h"
 
-#include <ctime>
 #include <cerrno>
+#include <ctime>
 
 #include "platform/signals.h"
 
@@ -35,8 +35,13 @@ LocalTime SystemClock::Now() {
   clock_gettime(CLOCK_REALTIME, &now);
   tm local{};
   localtime_r(&now.tv_sec, &local);
-  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,  local.tm_hour,
-                   local.tm_min,         local.tm_sec,     static_cast<int>(now.tv_nsec / 10000000)};
+  return LocalTime{local.tm_year + 1900,
+                   local.tm_mon + 1,
+                   local.tm_mday,
+                   local.tm_hour,
+                   local.tm_min,
+                   local.tm_sec,
+                   static_cast<int>(now.tv_nsec / 10000000)};
 }
 
 void SystemClock::Delay(int milliseconds) {
@@ -53,10 +58,12 @@ void SystemClock::Delay(int milliseconds) {
       now_ns - last_deadline_ns_ < kScheduleSlackNs ? last_deadline_ns_ : now_ns;
   last_deadline_ns_ = start_ns + static_cast<int64_t>(milliseconds) * 1'000'000;
   // Relative sleeps: a time-shifting test tool leaves them alone, not absolute ones.
-  // A hang-up cuts the pause short: the caller is gone, and the door must end within a second.
-  for (int64_t left = last_deadline_ns_ - now_ns; left > 0 && !HangupSeen();
+  // A hang-up or a signal to end cuts the pause short: the door must end within a second.
+  for (int64_t left = last_deadline_ns_ - now_ns;
+       left > 0 && !HangupSeen() && !TerminationRequested();
        left = last_deadline_ns_ - monotonic_ns()) {
-    timespec wait{static_cast<time_t>(left / 1'000'000'000), static_cast<long>(left % 1'000'000'000)};
+    timespec wait{static_cast<time_t>(left / 1'000'000'000),
+                  static_cast<long>(left % 1'000'000'000)};
     nanosleep(&wait, nullptr);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <strings.h>
 
 #include "platform/clock.h"
 #include "platform/program_exit.h"
@@ -198,7 +198,7 @@ bool FileLock::Take(Clock& clock, int bound_ms, const std::function<void()>& bet
   for (int waited = 0; !TryOnce(); waited += kRetryMs) {
     if (waited >= bound_ms) return false;
     between_tries();
-    if (TerminationRequested() || HangupSeen()) EndProgram(0);
+    if (TerminationRequested() || HangupSeen()) EndForSignal();
     clock.Delay(kRetryMs);
   }
   return true;

@@ -14,7 +14,8 @@ class InputWaiter {
 };
 
 // poll() on the descriptors the sources name at each wait (a line may open or drop later)
-// and on the signal wake pipe. An orderly-end signal ends the program from here (ProgramExit).
+// and on the signal wake pipe. A signal asking for an end ends the program from here
+// (EndForSignal).
 class PollWaiter : public InputWaiter {
  public:
   explicit PollWaiter(std::function<std::vector<int>()> sources) : sources_(std::move(sources)) {}

@@ -8,7 +8,12 @@ namespace zandrel {
 
 void LocalConsole::Emit(std::string_view bytes) {
   model_.Feed(bytes);
-  terminal_.Put(bytes);
+  if (!behind_) {
+    behind_ = !terminal_.Put(bytes);
+  } else if (terminal_.HasRoom()) {
+    // CAN ends whatever control sequence the dropped bytes broke off.
+    behind_ = !terminal_.Put("\x18" + model_.Repaint());
+  }
 }
 
 void LocalConsole::Write(std::string_view cp437) { Emit(cp437); }

@@ -14,6 +14,8 @@ class LocalConsole {
  public:
   explicit LocalConsole(TerminalOutput& terminal) : terminal_(terminal) {}
 
+  // What the sysop's terminal misses while it does not keep up is dropped; once it has room
+  // again it gets the whole screen painted afresh.
   void Write(std::string_view cp437);
   CursorPosition Cursor() const { return model_.cursor(); }
   const ScreenModel& screen() const { return model_; }
@@ -33,6 +35,7 @@ class LocalConsole {
 
   TerminalOutput& terminal_;
   ScreenModel model_;
+  bool behind_ = false;  // the terminal missed bytes: it shows less than the model
 };
 
 }  // namespace zandrel

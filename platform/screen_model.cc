@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <vector>
 
 #include "platform/pc_colour.h"
@@ -176,6 +177,32 @@ std::string ScreenModel::Text(int row, int column, int length) const {
 
 std::string ScreenModel::AttributeSequence() const {
   return Rendition(attribute_.foreground, attribute_.background);
+}
+
+std::string ScreenModel::Repaint() const {
+  std::string bytes;
+  for (int row = 1; row <= kRows; ++row) {
+    bytes += "\x1b[" + std::to_string(row) + ";1H";
+    int columns = kColumns;
+    if (row == kRows) {
+      // A character in the last cell would scroll an ANSI console: the cell is erased instead.
+      const TextAttribute last = cells_[row - 1][kColumns - 1].attribute;
+      bytes += Rendition(last.foreground, last.background) + "\x1b[K";
+      --columns;
+    }
+    std::optional<TextAttribute> shown;
+    for (int column = 1; column <= columns; ++column) {
+      const ScreenCell& cell = cells_[row - 1][column - 1];
+      if (cell.attribute != shown) {
+        bytes += Rendition(cell.attribute.foreground, cell.attribute.background);
+        shown = cell.attribute;
+      }
+      // A control byte the model kept would act on the terminal: it is shown blank.
+      bytes += cell.character < 0x20 ? ' ' : static_cast<char>(cell.character);
+    }
+  }
+  return bytes + "\x1b[" + std::to_string(cursor_.row) + ";" + std::to_string(cursor_.column) +
+         "H" + AttributeSequence();
 }
 
 }  // namespace zandrel

@@ -42,6 +42,9 @@ class ScreenModel {
   std::string Text(int row, int column, int length) const;
   // The select-graphic-rendition sequence that re-establishes the current colours.
   std::string AttributeSequence() const;
+  // The bytes that paint this whole screen on a terminal whatever it shows, and leave its
+  // cursor and colours as they are here.
+  std::string Repaint() const;
 
  private:
   void Put(uint8_t c);

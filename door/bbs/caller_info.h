@@ -4,6 +4,9 @@
 
 namespace zandrel {
 
+// The speed text that marks a local session.
+inline constexpr char kLocalBaudText[] = "0 BA";
+
 // What the BBS's drop file says of the caller; every field is text and starts empty.
 struct CallerInfo {
   std::string first_name;
@@ -17,7 +20,7 @@ struct CallerInfo {
   std::string comm_type_text;
   std::string comm_handle_text;
 
-  bool local() const { return baud_text == "0 BA"; }
+  bool local() const { return baud_text == kLocalBaudText; }
   std::string FullName() const { return first_name + " " + last_name; }
 };
 

@@ -30,6 +30,7 @@ LineChoice Refused(std::string problem) {
 
 LineChoice ChooseCallerLine(const LineOptions& options, std::string_view drop_type,
                             const CallerInfo& caller) {
+  if (options.local) return LineChoice{};
   if (options.stdio) return Chosen(LineKind::kStandardIo);
   if (options.socket_fd >= 0) return Chosen(LineKind::kSocket, options.socket_fd);
   if (drop_type != kDoor32Type) return LineChoice{};

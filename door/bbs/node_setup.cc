@@ -70,6 +70,8 @@ void ReadDropFile(Door& door) {
                        "Please check path given in Rulkcfg.exe"});
   }
   door.caller = ParseDropFile(source.type, *content);
+  // Played on the console alone, as when the BBS itself says the call is local.
+  if (door.session.local_argument) door.caller.baud_text = kLocalBaudText;
 }
 
 void OpenCallerLine(Door& door) {

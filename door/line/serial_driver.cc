@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "door/line/line_wait.h"
-#include "platform/program_exit.h"
 #include "platform/signals.h"
 
 namespace zandrel {
@@ -139,7 +138,7 @@ void SerialDriver::Transmit(const uint8_t* bytes, size_t size) {
     }
     // With nobody on the line the rest is dropped; the door notices at its next carrier test.
     if (!device_.CarrierPresent()) return;
-    if (TerminationRequested()) EndProgram(0);
+    if (TerminationRequested()) EndForSignal();
     if (!wait.Pause()) GiveUpCall();
   }
 }

@@ -2,7 +2,6 @@
 
 #include "door/line/line_wait.h"
 #include "platform/cp437.h"
-#include "platform/program_exit.h"
 #include "platform/signals.h"
 
 namespace zandrel {
@@ -97,7 +96,7 @@ void StreamLine::WritePending(bool may_end_program) {
     // With nobody on the line the rest is dropped; the door notices at its next carrier test.
     if (stream_.HungUp()) break;
     if (TerminationRequested()) {
-      if (may_end_program) EndProgram(0);
+      if (may_end_program) EndForSignal();
       break;
     }
     if (!wait.Pause()) call_lost_ = true;

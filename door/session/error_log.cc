@@ -1,5 +1,8 @@
 #include "door/session/error_log.h"
 
+#include <algorithm>
+#include <csignal>
+
 #include "door/door.h"
 #include "door/session/date_time_text.h"
 #include "door/session/terminal.h"
@@ -45,14 +48,43 @@ void TellCallerOfFileError(Door& door, const FileError& error) {
                      error.problem() + ").\r\n");
 }
 
+namespace {
+std::string ByCaller(const Door& door) {
+  return "           by " + door.caller.first_name + " " + door.caller.last_name;
+}
+
+void AppendCarrierLossBlock(Door& door) {
+  AppendErrorLogBlock(door, "          carrier dropped!!           ", ByCaller(door));
+}
+
+// The event line's text in the middle of its 38 characters, as the fixed event lines stand.
+std::string EventLine(const std::string& text) {
+  constexpr size_t kWidth = 38;
+  const size_t left = text.size() < kWidth ? (kWidth - text.size()) / 2 : 0;
+  std::string line = std::string(left, ' ') + text;
+  line.resize(std::max(kWidth, line.size()), ' ');
+  return line;
+}
+}  // namespace
+
 void LogCarrierLoss(Door& door) {
-  AppendErrorLogBlock(door, "          carrier dropped!!           ",
-                      "           by " + door.caller.first_name + " " + door.caller.last_name);
+  AppendCarrierLossBlock(door);
   EndProgram(0);
 }
 
 void EndVisitIfCallerGone(Door& door) {
   if (HangupSeen() || (!door.local() && !door.os.serial.CarrierDetected())) LogCarrierLoss(door);
+  if (TerminationRequested()) EndForSignal();
+}
+
+void LogEndBySignal(Door& door, int signal_number) {
+  if (signal_number == SIGHUP || HangupSeen()) {
+    AppendCarrierLossBlock(door);
+  } else {
+    AppendErrorLogBlock(
+        door, EventLine("host ended the visit: " + SignalName(signal_number)),
+        "           caller: " + door.caller.first_name + " " + door.caller.last_name);
+  }
 }
 
 }  // namespace zandrel

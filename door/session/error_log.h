@@ -28,8 +28,13 @@ void TellCallerOfFileError(Door& door, const FileError& error);
 [[noreturn]] void LogCarrierLoss(Door& door);
 
 // Ends the visit as a lost call when the caller is gone: the line's carrier dropped, or the
-// door got SIGHUP, which ends a local visit the same way.
+// door got SIGHUP, which ends a local visit the same way. Ends it too when a signal asked for
+// an end (EndForSignal), so that no screen is drawn after it.
 void EndVisitIfCallerGone(Door& door);
+
+// The one block for a visit that a signal ended: a hang-up (SIGHUP, also when the host sent
+// SIGTERM right after it) is a lost carrier; any other signal says the host ended the visit.
+void LogEndBySignal(Door& door, int signal_number);
 
 inline constexpr char kErrorLogName[] = "zandrel.log";
 

@@ -10,6 +10,7 @@ namespace zandrel {
 struct SessionState {
   std::string node_text = "1";
   std::string drop_file_argument;  // --dropfile: read instead of the configured drop file
+  bool local_argument = false;     // --local: a local visit, whatever the drop file says
 
   // Keys.
   uint8_t ext_key = 0;  // scan code of the last local extended key

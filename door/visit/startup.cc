@@ -45,9 +45,7 @@ void AnsiTest(Door& door) {
 
 int NodeNumber(std::string_view node_text) { return static_cast<int>(ValueOf(node_text)); }
 
-}  // namespace
-
-void RunDoor(Door& door, std::string_view node_argument) {
+[[noreturn]] void Visit(Door& door, std::string_view node_argument) {
   SessionState& s = door.session;
   s.node_text = node_argument.empty() ? "1" : std::string(node_argument);
   const int node = NodeNumber(s.node_text);
@@ -81,6 +79,18 @@ void RunDoor(Door& door, std::string_view node_argument) {
   } catch (const FileError& error) {
     LogFileError(door, error);
     TellCallerOfFileError(door, error);
+    throw;
+  }
+}
+
+}  // namespace
+
+void RunDoor(Door& door, std::string_view node_argument) {
+  try {
+    Visit(door, node_argument);
+  } catch (const ProgramExit& exit) {
+    // However deep below the signal was noticed, its one block is written here.
+    if (exit.signal_number != 0) LogEndBySignal(door, exit.signal_number);
     throw;
   }
 }

@@ -1,6 +1,8 @@
 """What the three programs do with their command lines: --help answers with the usage and
-exit 0, an option they do not know is refused with the usage and exit 2, and everything else
-goes on as before (Rulkcfg still asks its questions, logoview still opens the file named)."""
+exit 0, an option they do not know is refused with exit 2 (Rulkcfg and logoview with the usage,
+the door with one line that names it), the door takes the door kits' switches, and everything
+else goes on as before (Rulkcfg still asks its questions, logoview still opens the file
+named)."""
 
 import os
 import subprocess
@@ -10,6 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ansi_terminal import Program, build_dir  # noqa: E402
+from door_session import MENU_CAPTION, Node  # noqa: E402
 
 PROGRAMS = {
     "Zandrel": os.path.join(build_dir(), "door", "Zandrel"),
@@ -51,6 +54,36 @@ class UsageTest(unittest.TestCase):
                     self.assertEqual(other, "")
                     # Nothing was written: no PNG, no configuration.
                     self.assertEqual(os.listdir(folder), [])
+
+
+class DoorSwitchesTest(unittest.TestCase):
+    def test_an_unknown_option_is_one_line_that_names_it(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for option in ("-x", "--frobnicate", "-SOCKETS"):
+                with self.subTest(option):
+                    result = run("Zandrel", ["1", option], folder)
+                    self.assertEqual(result.returncode, 2)
+                    self.assertEqual(result.stderr,
+                                     "Zandrel: unknown option %s; see Zandrel --help\n" % option)
+                    self.assertEqual(result.stdout, "")
+                    self.assertEqual(os.listdir(folder), [])
+
+    def test_door_kit_switches_start_a_local_visit(self):
+        """-N, -D and -L as a sysop types them by habit: a remote caller's drop file elsewhere,
+        played locally on the console without opening the configured port."""
+        node = Node(baud="2400 BAUD,N,8,1")
+        try:
+            os.mkdir(node.path("bbs"))
+            os.rename(node.path("dorinfo1.def"), node.path("bbs/DORINFO1.DEF"))
+            door = Program([PROGRAMS["Zandrel"], "-n", "1", "-D", node.path("bbs/DORINFO1.DEF"),
+                            "-Local", "--device", "/dev/no-such-tty"], node.dir)
+            door.wait_for_text(MENU_CAPTION, timeout=20.0)
+            door.wait_for_text("Baud: Local")
+            door.send("qy")
+            self.assertEqual(door.wait_exit(timeout=20.0), 0)
+            self.assertFalse(os.path.exists(node.path("zandrel.log")), "no lost carrier")
+        finally:
+            node.remove()
 
 
 class UnchangedTest(unittest.TestCase):

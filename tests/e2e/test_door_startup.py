@@ -51,12 +51,16 @@ class StartupTest(unittest.TestCase):
         self.assert_terminal_restored(door)
 
     def test_termination_signals_end_in_order_and_restore_the_terminal(self):
-        for signal_number in (signal.SIGTERM, signal.SIGINT):
+        for name in ("SIGTERM", "SIGINT", "SIGQUIT", "SIGUSR1", "SIGUSR2", "SIGALRM", "SIGXCPU"):
             door = start_door(self.node)
             door.wait_for_text(MENU_CAPTION)
-            door.child.kill(signal_number)
-            self.assertEqual(door.wait_exit(), 0, signal_number)
+            door.child.kill(getattr(signal, name))
+            self.assertEqual(door.wait_exit(), 0, name)
             self.assert_terminal_restored(door)
+            # The sysop's prompt comes below the door's screen, in plain colours.
+            self.assertEqual(door.console.screen.cursor_at()[0], 25, name)
+            with open(self.node.path("zandrel.log"), "rb") as log:
+                self.assertIn(("host ended the visit: %s" % name).encode(), log.read(), name)
 
     def test_enter_answers_yes_to_are_you_sure(self):
         door = start_door(self.node)
