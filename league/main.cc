@@ -10,6 +10,7 @@
 
 #include "league/command_table.h"
 #include "platform/program_exit.h"
+#include "version/version.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr char kUsageHead[] =
 constexpr char kUsageTail[] =
     "\n"
     "  --help           show this text\n"
+    "  --version        show the release number\n"
     "\n"
     "Exit codes: 0 done, 1 a file refused or a status warning, 2 a bad command line or an\n"
     "unusable folder, each with one line on standard error.\n";
@@ -55,6 +57,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() == 1 && arguments[0] == "--help") {
     PrintUsage(stdout, commands);
+    return kDone;
+  }
+  if (arguments.size() == 1 && arguments[0] == "--version") {
+    std::printf("zandrel-league %s\n", kVersion);
     return kDone;
   }
   size_t taken = 0;

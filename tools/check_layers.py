@@ -9,7 +9,9 @@ import pathlib
 import re
 import sys
 
-# (path, layer, rank): the test support in door/testing is part of the session's layer.
+# (path, layer, rank): the test support in door/testing is part of the session's layer. The
+# league's FTN carriage sits above the records; rank 7 is the league's, between it and the visit
+# that shows the league's page.
 LAYERS = [
     ("platform", "platform", 0),
     ("nodecfg", "nodecfg", 1),
