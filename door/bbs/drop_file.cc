@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "door/bbs/visible_text.h"
 #include "nodecfg/text_lines.h"
 #include "platform/cp437.h"
 
@@ -250,15 +251,6 @@ std::string NameLineInCp437(const std::string& line) {
   return converted ? std::move(*converted) : line;
 }
 
-// The name goes to the sysop's console, the caller, the player file, the bulletins and later
-// callers' screens: a control byte in it would drive every one of those terminals.
-void ReplaceControlBytes(std::string& name) {
-  constexpr char kStandIn = '?';
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = kStandIn;
-  }
-}
-
 }  // namespace
 
 std::string_view DropFileType(std::string_view path, std::string_view configured_type) {
@@ -287,8 +279,8 @@ CallerInfo ParseDropFile(std::string_view userfile_type, std::string_view conten
             : Characters(line, static_cast<size_t>(rule.first), static_cast<size_t>(rule.last));
     Apply(rule, taken, caller);
   }
-  ReplaceControlBytes(caller.first_name);
-  ReplaceControlBytes(caller.last_name);
+  caller.first_name = VisibleText(caller.first_name);
+  caller.last_name = VisibleText(caller.last_name);
   return caller;
 }
 
