@@ -31,6 +31,7 @@
 #include "platform/terminal_mode.h"
 #include "platform/terminal_output.h"
 #include "platform/tty_device.h"
+#include "version/version.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ constexpr char kUsage[] =
     "                       named door32.sys (any case) is read as DOOR32.SYS\n"
     "  --utf8               the caller's terminal shows UTF-8 instead of code page 437\n"
     "  --help               show this text\n"
+    "  --version            show the release number\n"
     "Door kits' switches work too, in any case: -NODE, -SOCKET, -HANDLE, -LOCAL,\n"
     "-DROPFILE. A value may follow as the next argument or after \"=\".\n"
     "\n"
@@ -182,6 +184,10 @@ int main(int argc, char** argv) {
   const DoorCommandLine command = ParseDoorCommandLine(arguments);
   if (command.help) {
     std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (command.version) {
+    std::printf("Zandrel %s\n", kVersion);
     return 0;
   }
   if (!command.error.empty()) {

@@ -58,6 +58,9 @@ constexpr Option kOptions[] = {
     {{"--help"},
      false,
      [](Reading& r, std::string_view, std::string_view) { r.command.help = true; }},
+    {{"--version"},
+     false,
+     [](Reading& r, std::string_view, std::string_view) { r.command.version = true; }},
 };
 
 bool SameInAnyCase(std::string_view a, std::string_view b) {

@@ -17,6 +17,7 @@ struct DoorCommandLine {
   LineOptions line;
   bool utf8 = false;
   bool help = false;
+  bool version = false;
   std::string error;  // one line: what is wrong, for standard error
 };
 

@@ -84,6 +84,7 @@ TEST(DoorCommandLineTest, SwitchesWithoutValues) {
   EXPECT_EQ(command.device, "/dev/ttyUSB0");
   EXPECT_FALSE(command.help);
   EXPECT_TRUE(Parsed({"--help"}).help);
+  EXPECT_TRUE(Parsed({"--version"}).version);
 }
 
 }  // namespace
