@@ -92,7 +92,7 @@ int RunVisit(const DoorCommandLine& command, const LineChoice& choice) {
   const bool console_present = !on_stdio && !(on_socket && !isatty(STDOUT_FILENO));
 
   std::optional<Utf8TerminalOutput> sysop_terminal;
-  if (console_present) sysop_terminal.emplace(STDOUT_FILENO);
+  if (console_present) sysop_terminal.emplace(STDOUT_FILENO, WhenFull::kDrop);
   NoOutput nowhere;
   TerminalOutput& terminal =
       sysop_terminal ? static_cast<TerminalOutput&>(*sysop_terminal) : nowhere;

@@ -32,9 +32,10 @@ std::string WithHomeAfterClear(std::string_view bytes) {
 }
 }  // namespace
 
-Utf8TerminalOutput::Utf8TerminalOutput(int fd) : fd_(fd), own_fd_(false), socket_(false) {
+Utf8TerminalOutput::Utf8TerminalOutput(int fd, WhenFull when_full)
+    : fd_(fd), when_full_(when_full), own_fd_(false), socket_(false) {
   struct stat status {};
-  if (fstat(fd, &status) != 0) return;
+  if (when_full == WhenFull::kWait || fstat(fd, &status) != 0) return;
   socket_ = S_ISSOCK(status.st_mode);
   // Regular files never make a writer wait; terminals and pipes are opened afresh.
   if (!S_ISCHR(status.st_mode) && !S_ISFIFO(status.st_mode)) return;
@@ -64,7 +65,12 @@ bool Utf8TerminalOutput::Put(std::string_view cp437) {
                 : write(fd_, utf8.data() + done, utf8.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (errno == EAGAIN || errno == EWOULDBLOCK) return false;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        if (when_full_ == WhenFull::kDrop) return false;
+        pollfd out{fd_, POLLOUT, 0};
+        poll(&out, 1, -1);
+        continue;
+      }
       throw FileError("standard output", errno);
     }
     done += static_cast<size_t>(n);

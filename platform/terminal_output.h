@@ -17,14 +17,20 @@ class TerminalOutput {
   virtual bool HasRoom() { return true; }
 };
 
+// What a write does when the terminal's buffer is full.
+enum class WhenFull {
+  kWait,  // a program the sysop works at (Rulkcfg): every byte counts
+  kDrop,  // the door's mirror of the caller's screen: the visit must go on
+};
+
 // Writes to a file descriptor, showing code page 437 as UTF-8 and clearing the display the way
-// an ANSI console does (the cursor goes home). It writes through a descriptor of its own that
-// never blocks, opened on the same terminal or pipe, so that the descriptor the door shares
-// with its parent keeps its flags. A failed write other than a full terminal is an I/O error
+// an ANSI console does (the cursor goes home). To drop, it writes through a descriptor of its
+// own that never blocks, opened on the same terminal or pipe, so that the descriptor shared
+// with the parent keeps its flags. A failed write other than a full terminal is an I/O error
 // of the console (FileError).
 class Utf8TerminalOutput : public TerminalOutput {
  public:
-  explicit Utf8TerminalOutput(int fd);
+  explicit Utf8TerminalOutput(int fd, WhenFull when_full = WhenFull::kWait);
   ~Utf8TerminalOutput() override;
   Utf8TerminalOutput(const Utf8TerminalOutput&) = delete;
   Utf8TerminalOutput& operator=(const Utf8TerminalOutput&) = delete;
@@ -34,6 +40,7 @@ class Utf8TerminalOutput : public TerminalOutput {
 
  private:
   int fd_;
+  WhenFull when_full_;
   bool own_fd_;
   bool socket_;            // a socket takes MSG_DONTWAIT instead of a descriptor of its own
   int shared_flags_ = -1;  // the shared descriptor's flags to put back, when it had to be used

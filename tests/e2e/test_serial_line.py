@@ -182,11 +182,14 @@ class SerialLineTest(unittest.TestCase):
         self.assert_one_carrier_block()
         self.assert_line_restored()
 
-    def test_terminate_signal_ends_in_order(self):
+    def test_terminate_signal_ends_in_order_and_says_the_host_ended_the_visit(self):
         door = self.start_at_menu()
         door.child.kill(signal.SIGTERM)
         self.assertEqual(self.end(), 0)
-        self.assertEqual(self.log_blocks(), [])
+        blocks = self.log_blocks()
+        self.assertEqual(len(blocks), 1, blocks)
+        self.assertEqual(blocks[0][1], b"    host ended the visit: SIGTERM     ")
+        self.assertEqual(blocks[0][3], b"           caller: JOHN SMITH")
         self.assert_line_restored()
 
     def test_silent_caller_is_disconnected_and_the_line_restored(self):
