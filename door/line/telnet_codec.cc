@@ -5,7 +5,7 @@ namespace zandrel {
 namespace {
 constexpr uint8_t kIac = 255;
 constexpr uint8_t kSubnegotiationBegin = 250;
-constexpr uint8_t kSubnegotiationEnd = 240;
+constexpr uint8_t kSubnegotiationEnd = 240;  // also the lowest telnet command
 constexpr uint8_t kWill = 251;
 constexpr uint8_t kDont = 254;
 constexpr uint8_t kCr = '\r';
@@ -35,6 +35,11 @@ void TelnetDecoder::Take(uint8_t byte, std::string& data) {
       if (byte == kIac) {
         data.push_back(static_cast<char>(kIac));
         state_ = State::kData;
+      } else if (byte < kSubnegotiationEnd) {
+        // No command: a host that has decoded the stream already passed a lone 0xFF on.
+        data.push_back(static_cast<char>(kIac));
+        state_ = State::kData;
+        Take(byte, data);
       } else if (byte == kSubnegotiationBegin) {
         state_ = State::kSubnegotiation;
       } else if (byte >= kWill && byte <= kDont) {

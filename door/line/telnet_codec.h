@@ -15,6 +15,11 @@ namespace zandrel {
 // Enter key of a telnet client). A sequence split between two reads is carried over, so the
 // decoder is fed whatever each read returns.
 //
+// Some hosts hand over a socket whose bytes they have decoded already (Synchronet's relay):
+// there a 0xFF the caller typed arrives alone. IAC followed by a byte that is no command
+// (below 0xF0) is therefore that 0xFF and then the byte, so both kinds of socket read alike
+// for everything but a 0xFF typed just before a byte of 0xF0 or above.
+//
 // A caller on standard I/O arrives through a host that has taken the telnet commands out
 // already, but still passes the client's Enter as CR NUL: that decoder is made without
 // commands, where 0xFF is a data byte like any other.

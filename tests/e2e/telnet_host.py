@@ -287,3 +287,54 @@ class TelnetCall:
                 self.process.wait()
             for pipe in (self.process.stdout, self.process.stderr):
                 pipe.close()
+
+
+class RawCall:
+    """A caller straight onto the door's socket, past any telnet client, so that the test sends
+    exactly the bytes it means (a host's relay of decoded bytes, a flood). The node is
+    configured for DOOR32.SYS (`configure_door32_node`); the door is started as a host without
+    a terminal starts it, and the caller's screen is read through pyte."""
+
+    def __init__(self, door, node, args=(), encoding="cp437"):
+        listener = Listener()
+        self.sock = socket.create_connection(("127.0.0.1", listener.port))
+        conn = listener.accept(negotiate=False)
+        node.write("door32.sys", door32_lines(conn.fileno()))
+        self.process = subprocess.Popen([door, "1"] + list(args), cwd=node.dir,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, pass_fds=(conn.fileno(),))
+        conn.close()
+        listener.close()
+        self.terminal = Terminal(encoding)
+        self.screen = self.terminal.screen
+
+    def pump(self, seconds=0.05):
+        """Reads what the door sent for a while; False once the connection has ended."""
+        end = time.time() + seconds
+        while True:
+            ready, _, _ = select.select([self.sock], [], [], max(0.0, end - time.time()))
+            if not ready:
+                return True
+            data = self.sock.recv(65536)
+            if not data:
+                return False
+            self.terminal.feed(data)
+
+    def wait_for_text(self, text, timeout=15.0):
+        end = time.time() + timeout
+        while self.screen.find(text) is None and time.time() < end:
+            if not self.pump(0.05):
+                break
+        if self.screen.find(text) is None:
+            raise AssertionError("timed out waiting for %r; caller's screen:\n%s"
+                                 % (text, self.screen.dump()))
+
+    def types(self, data):
+        self.sock.sendall(data)
+
+    def close(self):
+        self.sock.close()
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+        self.process.stderr.close()
