@@ -41,4 +41,11 @@ class TelnetDecoder {
 // The door's bytes as the telnet stream carries them: every 0xFF doubled.
 std::string TelnetEscape(std::string_view bytes);
 
+// What the door says first when it is the telnet server itself, with no BBS to negotiate for
+// it: it will echo and both sides suppress go-ahead, which takes a stock client out of line
+// mode (every key is sent at once and not echoed by the client), and both ways are binary,
+// so that code page 437 and UTF-8 pass whole. The client's answers are taken out like any
+// other command; one that refuses just keeps its own ways.
+std::string TelnetServerOffer();
+
 }  // namespace zandrel

@@ -20,6 +20,9 @@ SOURCE = os.environ.get("ZANDREL_SOURCE",
 MAN_PAGES = ["usr/share/man/man6/Zandrel.6.gz", "usr/share/man/man6/logoview.6.gz",
              "usr/share/man/man8/Rulkcfg.8.gz"]
 PROGRAMS = ["usr/bin/Zandrel", "usr/bin/Rulkcfg", "usr/bin/logoview"]
+# Trying the door without a BBS: the demo node maker and the telnet port's socket unit pair.
+TRYING_OUT = ["usr/bin/zandrel-demo-node", "usr/lib/systemd/system/zandrel.socket",
+              "usr/lib/systemd/system/zandrel@.service"]
 DOCUMENTS = ["usr/share/doc/zandrel/Zandrel.doc", "usr/share/doc/zandrel/README.md",
              "usr/share/doc/zandrel/logoview.md"]
 # What the package must declare for the libraries the programs link.
@@ -34,6 +37,12 @@ def run(argv, env=ENV, **kwargs):
 def files_in(listing):
     """The regular files of a `dpkg-deb -c` listing, without the leading "./"."""
     return [line.split()[-1][2:] for line in listing.splitlines() if line.startswith("-")]
+
+
+def service_text(root, prefix):
+    with open(os.path.join(root, prefix, "lib/systemd/system/zandrel@.service"),
+              encoding="utf-8") as f:
+        return f.read()
 
 
 class DebianPackageTest(unittest.TestCase):
@@ -61,11 +70,14 @@ class DebianPackageTest(unittest.TestCase):
         print("\n%s (%d bytes):\n%s" % (os.path.basename(self.deb), os.path.getsize(self.deb),
                                         listing))
         files = files_in(listing)
-        for path in PROGRAMS + MAN_PAGES + DOCUMENTS:
+        for path in PROGRAMS + MAN_PAGES + DOCUMENTS + TRYING_OUT:
             self.assertIn(path, files)
         # The door's own files belong in the node's folder, never in the package.
         for path in files:
-            self.assertTrue(path.startswith(("usr/bin/", "usr/share/")), path)
+            self.assertTrue(path.startswith(("usr/bin/", "usr/share/", "usr/lib/systemd/system/")),
+                            path)
+        self.assertIn("\nExecStart=/usr/bin/Zandrel 1 --telnet --utf8\n",
+                      service_text(self.root, "usr"))
 
     def test_dependencies_are_declared(self):
         fields = run(["dpkg-deb", "-f", self.deb, "Package", "Version", "Architecture",
@@ -129,8 +141,11 @@ class InstallTargetTest(unittest.TestCase):
             installed = sorted(os.path.relpath(os.path.join(folder, name), root)
                                for folder, _, names in os.walk(root) for name in names)
             expected = sorted("opt/zandrel/" + path[len("usr/"):]
-                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS)
+                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS + TRYING_OUT)
             self.assertEqual(installed, expected)
+            # The service names the door where this install put it.
+            self.assertIn("\nExecStart=/opt/zandrel/bin/Zandrel ",
+                          service_text(root, "opt/zandrel"))
             door = os.path.join(root, "opt/zandrel/bin/Zandrel")
             self.assertEqual(run([door, "--help"], stdin=subprocess.DEVNULL).returncode, 0)
 
