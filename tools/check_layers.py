@@ -9,7 +9,9 @@ import pathlib
 import re
 import sys
 
-# (path, layer, rank): the test support in door/testing is part of the session's layer.
+# (path, layer, rank): the test support in door/testing is part of the session's layer. The
+# league's FTN carriage sits above the records; rank 7 is the league's, between it and the visit
+# that shows the league's page.
 LAYERS = [
     ("platform", "platform", 0),
     ("nodecfg", "nodecfg", 1),
@@ -20,8 +22,10 @@ LAYERS = [
     ("door/bbs", "bbs", 4),
     ("door/game", "game", 5),
     ("door/records", "records", 5),
-    ("door/visit", "visit", 6),
-    ("door/main.cc", "main", 7),
+    ("league/ftn", "league ftn", 6),
+    ("league", "league", 7),
+    ("door/visit", "visit", 8),
+    ("door/main.cc", "main", 9),
 ]
 
 SHARED = {
@@ -45,7 +49,7 @@ def layer_of(path):
 def main():
     top = pathlib.Path(sys.argv[1])
     faults = []
-    for root in ("platform", "nodecfg", "door"):
+    for root in ("platform", "nodecfg", "door", "league"):
         for source in sorted((top / root).rglob("*")):
             if source.suffix not in (".h", ".cc"):
                 continue
@@ -55,7 +59,7 @@ def main():
                 faults.append(f"{name}: in no layer")
                 continue
             for header in INCLUDE.findall(source.read_text(encoding="latin-1")):
-                if header in SHARED and name.startswith("door/"):
+                if header in SHARED and name.startswith(("door/", "league/")):
                     continue
                 theirs = layer_of(header)
                 if theirs is None or theirs[0] == own[0]:

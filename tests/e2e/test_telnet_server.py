@@ -137,7 +137,7 @@ class TelnetServerTest(unittest.TestCase):
         caller.wait_for(lambda: screen.text(18, 51, 1) == "2", what="the practice counter at 2")
         self.assertNotIn("\ufffd", screen.dump())
         # The node was made on the first call; a second caller finds it as it was.
-        node = os.path.join(self.state, "zandrel")
+        node = os.path.join(self.state, self.unit.service["StateDirectory"])
         config = os.path.join(node, "zandrel1.cfg")
         with open(config, "rb") as f:
             made = f.read()

@@ -20,11 +20,18 @@ SOURCE = os.environ.get("ZANDREL_SOURCE",
 MAN_PAGES = ["usr/share/man/man6/Zandrel.6.gz", "usr/share/man/man6/logoview.6.gz",
              "usr/share/man/man8/Rulkcfg.8.gz"]
 PROGRAMS = ["usr/bin/Zandrel", "usr/bin/Rulkcfg", "usr/bin/logoview"]
-# Trying the door without a BBS: the demo node maker and the telnet port's socket unit pair.
-TRYING_OUT = ["usr/bin/zandrel-demo-node", "usr/lib/systemd/system/zandrel.socket",
-              "usr/lib/systemd/system/zandrel@.service"]
+# The systemd units: the league's round on a timer, for systemd to find beside the units of
+# other packages, and the telnet port of a door with no BBS.
+UNITS = ["usr/lib/systemd/system/zandrel-league.service",
+         "usr/lib/systemd/system/zandrel-league.timer",
+         "usr/lib/systemd/system/zandrel.socket", "usr/lib/systemd/system/zandrel@.service"]
+# The demo node maker, for trying the door out.
+TRYING_OUT = ["usr/bin/zandrel-demo-node"]
 DOCUMENTS = ["usr/share/doc/zandrel/Zandrel.doc", "usr/share/doc/zandrel/README.md",
              "usr/share/doc/zandrel/logoview.md"]
+# What --version prints, with the package's version.
+VERSION_LINES = {"Zandrel": "Zandrel %s\n", "Rulkcfg": "Rulkcfg (Zandrel) %s\n",
+                 "logoview": "logoview (Zandrel) %s\n"}
 # What the package must declare for the libraries the programs link.
 NEEDED_DEPENDENCIES = ["libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16"]
 ENV = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
@@ -70,7 +77,7 @@ class DebianPackageTest(unittest.TestCase):
         print("\n%s (%d bytes):\n%s" % (os.path.basename(self.deb), os.path.getsize(self.deb),
                                         listing))
         files = files_in(listing)
-        for path in PROGRAMS + MAN_PAGES + DOCUMENTS + TRYING_OUT:
+        for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS + TRYING_OUT:
             self.assertIn(path, files)
         # The door's own files belong in the node's folder, never in the package.
         for path in files:
@@ -78,6 +85,12 @@ class DebianPackageTest(unittest.TestCase):
                             path)
         self.assertIn("\nExecStart=/usr/bin/Zandrel 1 --telnet --utf8\n",
                       service_text(self.root, "usr"))
+
+    def test_the_league_service_runs_the_installed_program(self):
+        with open(os.path.join(self.root, UNITS[0])) as f:
+            starts = [line for line in f.read().splitlines() if line.startswith("ExecStart=")]
+        self.assertEqual(starts, ["ExecStart=/usr/bin/zandrel-league toss",
+                                  "ExecStart=/usr/bin/zandrel-league send"])
 
     def test_dependencies_are_declared(self):
         fields = run(["dpkg-deb", "-f", self.deb, "Package", "Version", "Architecture",
@@ -101,6 +114,23 @@ class DebianPackageTest(unittest.TestCase):
                 # Stripped for the package: no debugging sections left.
                 sections = run(["objdump", "-h", path]).stdout
                 self.assertNotIn(".debug_info", sections)
+
+    def test_one_release_number_everywhere(self):
+        version = run(["dpkg-deb", "-f", self.deb, "Version"]).stdout.strip()
+        # The game's own screens say "ver 1.5": the release must be a 1.5.x.
+        self.assertTrue(version.startswith("1.5."), version)
+        for program in PROGRAMS:
+            with self.subTest(program):
+                name = os.path.basename(program)
+                shown = run([os.path.join(self.root, program), "--version"],
+                            stdin=subprocess.DEVNULL)
+                self.assertEqual(shown.returncode, 0, shown.stderr)
+                self.assertEqual(shown.stdout, VERSION_LINES[name] % version)
+        for page in MAN_PAGES:
+            with self.subTest(page):
+                with gzip.open(os.path.join(self.root, page), "rt", encoding="utf-8") as source:
+                    title = source.readline()
+                self.assertIn('"Zandrel %s"' % version, title)
 
     def test_manual_pages_render_without_warnings(self):
         for page in MAN_PAGES:
@@ -141,9 +171,12 @@ class InstallTargetTest(unittest.TestCase):
             installed = sorted(os.path.relpath(os.path.join(folder, name), root)
                                for folder, _, names in os.walk(root) for name in names)
             expected = sorted("opt/zandrel/" + path[len("usr/"):]
-                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS + TRYING_OUT)
+                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS + TRYING_OUT)
             self.assertEqual(installed, expected)
-            # The service names the door where this install put it.
+            service = os.path.join(root, "opt/zandrel/lib/systemd/system/zandrel-league.service")
+            with open(service) as f:
+                self.assertIn("ExecStart=/opt/zandrel/bin/zandrel-league toss\n", f.read())
+            # The telnet port's service names the door where this install put it.
             self.assertIn("\nExecStart=/opt/zandrel/bin/Zandrel ",
                           service_text(root, "opt/zandrel"))
             door = os.path.join(root, "opt/zandrel/bin/Zandrel")
