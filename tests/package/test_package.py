@@ -18,8 +18,8 @@ BUILD = os.path.abspath(build_dir())
 SOURCE = os.environ.get("ZANDREL_SOURCE",
                         os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 MAN_PAGES = ["usr/share/man/man6/Zandrel.6.gz", "usr/share/man/man6/logoview.6.gz",
-             "usr/share/man/man8/Rulkcfg.8.gz"]
-PROGRAMS = ["usr/bin/Zandrel", "usr/bin/Rulkcfg", "usr/bin/logoview"]
+             "usr/share/man/man8/Rulkcfg.8.gz", "usr/share/man/man8/zandrel-league.8.gz"]
+PROGRAMS = ["usr/bin/Zandrel", "usr/bin/Rulkcfg", "usr/bin/logoview", "usr/bin/zandrel-league"]
 # The systemd units: the league's round on a timer, for systemd to find beside the units of
 # other packages, and the telnet port of a door with no BBS.
 UNITS = ["usr/lib/systemd/system/zandrel-league.service",
@@ -31,9 +31,10 @@ DOCUMENTS = ["usr/share/doc/zandrel/Zandrel.doc", "usr/share/doc/zandrel/README.
              "usr/share/doc/zandrel/logoview.md"]
 # What --version prints, with the package's version.
 VERSION_LINES = {"Zandrel": "Zandrel %s\n", "Rulkcfg": "Rulkcfg (Zandrel) %s\n",
-                 "logoview": "logoview (Zandrel) %s\n"}
+                 "logoview": "logoview (Zandrel) %s\n",
+                 "zandrel-league": "zandrel-league (Zandrel) %s\n"}
 # What the package must declare for the libraries the programs link.
-NEEDED_DEPENDENCIES = ["libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16"]
+NEEDED_DEPENDENCIES = ["libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16", "libsodium23"]
 ENV = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
 
 
