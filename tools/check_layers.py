@@ -23,6 +23,7 @@ LAYERS = [
     ("door/game", "game", 5),
     ("door/records", "records", 5),
     ("league/ftn", "league ftn", 6),
+    ("league", "league", 7),
     ("door/visit", "visit", 8),
     ("door/main.cc", "main", 9),
 ]
@@ -58,7 +59,7 @@ def main():
                 faults.append(f"{name}: in no layer")
                 continue
             for header in INCLUDE.findall(source.read_text(encoding="latin-1")):
-                if header in SHARED and name.startswith("door/"):
+                if header in SHARED and name.startswith(("door/", "league/")):
                     continue
                 theirs = layer_of(header)
                 if theirs is None or theirs[0] == own[0]:

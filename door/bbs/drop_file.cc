@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "door/bbs/visible_text.h"
 #include "nodecfg/drop_file_names.h"
 #include "nodecfg/text_lines.h"
 
@@ -15,12 +16,12 @@ namespace {
 
 // What one rule of a drop-file layout does with the characters it takes.
 enum class Action {
-  kBaud,                // the line speed text
-  kBaudLocalIfLoca,     // PCBoard: "Loca" marks a local session
-  kBaudFromSpeedCode,   // Wildcat 2.x: a digit standing for a speed
-  kBaudLocalIfZero,     // Spitfire: a line that is exactly "0" is local, else the speed
-  kLocalIfExactly,      // the taken text equal to the rule's text marks a local session
-  kLocalIfBeginsWith,   // the taken text starting with the rule's text marks a local session
+  kBaud,               // the line speed text
+  kBaudLocalIfLoca,    // PCBoard: "Loca" marks a local session
+  kBaudFromSpeedCode,  // Wildcat 2.x: a digit standing for a speed
+  kBaudLocalIfZero,    // Spitfire: a line that is exactly "0" is local, else the speed
+  kLocalIfExactly,     // the taken text equal to the rule's text marks a local session
+  kLocalIfBeginsWith,  // the taken text starting with the rule's text marks a local session
   kGraphics,
   kGraphicsMinusOneIsOne,  // PCBoard 12: "-1" is graphics
   kGraphicsTrueFalse,      // Spitfire
@@ -29,9 +30,9 @@ enum class Action {
   kMinutesFromSeconds,  // WWIV gives seconds
   kFirstName,
   kLastName,
-  kSplitName,          // first word, then the following `width` characters
-  kSplitPcBoardName,   // first word, then up to the first pair of spaces
-  kFixedMinutes,       // the BBS does not say; the text is the rule's text
+  kSplitName,           // first word, then the following `width` characters
+  kSplitPcBoardName,    // first word, then up to the first pair of spaces
+  kFixedMinutes,        // the BBS does not say; the text is the rule's text
   kGraphicsZeroIsNone,  // DOOR32.SYS emulation: 0 is plain ASCII, every other value has ANSI
   kCommType,
   kCommHandle,
@@ -227,15 +228,6 @@ void Apply(const Rule& rule, std::string_view taken, CallerInfo& caller) {
   }
 }
 
-// The name goes to the sysop's console, the caller, the player file, the bulletins and later
-// callers' screens: a control byte in it would drive every one of those terminals.
-void ReplaceControlBytes(std::string& name) {
-  constexpr char kStandIn = '?';
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = kStandIn;
-  }
-}
-
 }  // namespace
 
 std::string_view DropFileType(std::string_view path, std::string_view configured_type) {
@@ -253,13 +245,13 @@ CallerInfo ParseDropFile(std::string_view userfile_type, std::string_view conten
     const Rule& rule = layout->rules[static_cast<size_t>(i)];
     const std::string& line = lines.Line(static_cast<size_t>(rule.line));
     const std::string taken =
-        rule.last == 0 ? Characters(line, static_cast<size_t>(rule.first), line.size())
-                       : Characters(line, static_cast<size_t>(rule.first),
-                                    static_cast<size_t>(rule.last));
+        rule.last == 0
+            ? Characters(line, static_cast<size_t>(rule.first), line.size())
+            : Characters(line, static_cast<size_t>(rule.first), static_cast<size_t>(rule.last));
     Apply(rule, taken, caller);
   }
-  ReplaceControlBytes(caller.first_name);
-  ReplaceControlBytes(caller.last_name);
+  caller.first_name = VisibleText(caller.first_name);
+  caller.last_name = VisibleText(caller.last_name);
   return caller;
 }
 

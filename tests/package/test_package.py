@@ -21,6 +21,9 @@ SOURCE = os.environ.get("ZANDREL_SOURCE",
 MAN_PAGES = ["usr/share/man/man6/Zandrel.6.gz", "usr/share/man/man6/logoview.6.gz",
              "usr/share/man/man8/Rulkcfg.8.gz"]
 PROGRAMS = ["usr/games/Zandrel", "usr/games/Rulkcfg", "usr/games/logoview"]
+# The league's round on a timer, for systemd to find beside the units of other packages.
+UNITS = ["usr/lib/systemd/system/zandrel-league.service",
+         "usr/lib/systemd/system/zandrel-league.timer"]
 DOCUMENTS = ["usr/share/doc/zandrel/Zandrel.doc", "usr/share/doc/zandrel/README.md",
              "usr/share/doc/zandrel/logoview.md", "usr/share/doc/zandrel/copyright",
              "usr/share/doc/zandrel/changelog.gz"]
@@ -81,11 +84,18 @@ class DebianPackageTest(unittest.TestCase):
         print("\n%s (%d bytes):\n%s" % (os.path.basename(self.deb), os.path.getsize(self.deb),
                                         listing))
         files = files_in(listing)
-        for path in PROGRAMS + MAN_PAGES + DOCUMENTS + [PICTURE]:
+        for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS + [PICTURE]:
             self.assertIn(path, files)
         # The door's own files belong in the node's folder, never in the package.
         for path in files:
-            self.assertTrue(path.startswith(("usr/games/", "usr/share/")), path)
+            self.assertTrue(path.startswith(("usr/games/", "usr/share/", "usr/lib/systemd/system/")),
+                            path)
+
+    def test_the_league_service_runs_the_installed_program(self):
+        with open(os.path.join(self.root, UNITS[0])) as f:
+            starts = [line for line in f.read().splitlines() if line.startswith("ExecStart=")]
+        self.assertEqual(starts, ["ExecStart=/usr/games/zandrel-league toss",
+                                  "ExecStart=/usr/games/zandrel-league send"])
 
     def test_lintian_finds_no_error(self):
         report = run(["lintian", "--fail-on", "error", "--display-info", self.deb])
@@ -193,8 +203,11 @@ class InstallTargetTest(unittest.TestCase):
             installed = sorted(os.path.relpath(os.path.join(folder, name), root)
                                for folder, _, names in os.walk(root) for name in names)
             expected = sorted("opt/zandrel/" + path[len("usr/"):]
-                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS + [PICTURE])
+                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS + [PICTURE])
             self.assertEqual(installed, expected)
+            service = os.path.join(root, "opt/zandrel/lib/systemd/system/zandrel-league.service")
+            with open(service) as f:
+                self.assertIn("ExecStart=/opt/zandrel/games/zandrel-league toss\n", f.read())
             door = os.path.join(root, "opt/zandrel/games/Zandrel")
             self.assertEqual(run([door, "--help"], stdin=subprocess.DEVNULL).returncode, 0)
             for program in PROGRAMS:
