@@ -77,11 +77,14 @@ int Join(CommandContext& context, const Invocation& invocation) {
 }
 
 int Send(CommandContext& context, const Invocation& invocation) {
-  const std::string to = invocation.Option("--to");
+  std::string to = invocation.Option("--to");
+  if (to.empty()) to = Settings::Read(context.paths.settings).Get(kSendToSetting);
   if (to.empty()) {
-    throw CommandError{kUnusable, "send needs --to DIR: no mailer outbound is set up"};
+    throw CommandError{kUnusable, "send needs --to DIR, or the send-to setting"};
   }
-  const SentPacket sent = SendPacket(context.paths, to, context.now_utc);
+  // A relative folder is the node folder's, as the door runs send there.
+  const fs::path folder = fs::path(to).is_absolute() ? fs::path(to) : context.paths.node / to;
+  const SentPacket sent = SendPacket(context.paths, folder, context.now_utc);
   if (!sent.failed_check.empty()) {
     LogLine(context.paths, context.err, context.now_utc,
             "not sent: this board's packet fails the check: " + sent.failed_check);
