@@ -88,7 +88,7 @@ TEST(MonthCloseTest, TheCloseRecordRanksOnlyThatMonthAndCrownsItsLeader) {
 }
 
 TEST(MonthCloseTest, AMonthNobodyBowledInClosesWithoutAChampion) {
-  const TestLeague t(1);
+  const TestLeague t(2);
   LeagueState state = NovemberAndDecember(t);
   state.champion = Champion{{2026, 10}, 500, t.league.members[0].address, "OLD CHAMP"};
   ApplyClose(state, MakeCloseRecord(state, kNovember, kNow));

@@ -98,17 +98,24 @@ class LeagueOverBinkdTest(unittest.TestCase):
         self.first.bowl(("ANN LEE", "12-12-2026", "450", "160", "150", days({12}), "3"))
         self.first.run("send")
         inbound = self.hub.mailer.secure_inbound
-        first_copy = wait_until(lambda: os.listdir(inbound), what="the packet at the hub")[0]
-        with open(os.path.join(inbound, first_copy), "rb") as f:
+        # binkd receives into a temporary file of its own and renames it when it is whole.
+        name = wait_until(lambda: [n for n in os.listdir(inbound) if n.endswith(".zlp")],
+                          what="the packet at the hub")[0]
+        with open(os.path.join(inbound, name), "rb") as f:
             packet = f.read()
-        # The sender's mailer sends the same file again, as after a connection that dropped
-        # before the hub's confirmation came through: binkd keeps the second beside the first.
         spool = os.path.join(self.first.node, "league", "spool", "2.5020.1.0")
         wait_until(lambda: not os.listdir(spool), what="binkd to remove the sent file")
-        with open(os.path.join(spool, first_copy), "wb") as f:
+        self.hub.round()
+        # The sender's mailer sends the same file again, as after a connection that dropped
+        # before the hub's confirmation came through.
+        with open(os.path.join(spool, name), "wb") as f:
             f.write(packet)
-        self.first.run("toss")  # queues what is spooled
-        wait_until(lambda: first_copy + ".1" in os.listdir(inbound), what="binkd's second copy")
+
+        def arrived_again():
+            # toss queues what is spooled; a run that finds binkd busy leaves it for the next.
+            self.first.run("toss")
+            return name in os.listdir(inbound)
+        wait_until(arrived_again, what="the same packet again at the hub")
         self.hub.round()
         self.assertEqual(os.listdir(inbound), [])
         self.assertEqual(self.hub.snapshots()[(FIRST, "2026-12")],
