@@ -78,9 +78,12 @@ int Join(CommandContext& context, const Invocation& invocation) {
 }
 
 int Send(CommandContext& context, const Invocation& invocation) {
-  const std::string to = invocation.Option("--to");
+  std::string to = invocation.Option("--to");
+  if (to.empty()) to = Settings::Read(context.paths.settings).Get(kSendToSetting);
   if (to.empty()) return SendThroughMailer(context);
-  const SentPacket sent = SendPacket(context.paths, to, context.now_utc);
+  // A relative folder is the node folder's, as the door runs send there.
+  const fs::path folder = fs::path(to).is_absolute() ? fs::path(to) : context.paths.node / to;
+  const SentPacket sent = SendPacket(context.paths, folder, context.now_utc);
   if (!sent.failed_check.empty()) {
     LogLine(context.paths, context.err, context.now_utc,
             "not sent: this board's packet fails the check: " + sent.failed_check);
@@ -155,8 +158,9 @@ constexpr Command kBoardCommands[] = {
      Join},
     {"send",
      "[--to DIR]",
-     "writes this board's packet of its player file's month into DIR, or queues it in the "
-     "mailer's outbound (see ftn) for the hub; the hub's for every member",
+     "writes this board's packet of its player file's month into DIR (or the send-to "
+     "setting's folder), or else queues it in the mailer's outbound (see ftn) for the hub; "
+     "the hub's for every member",
      0,
      0,
      {"--to"},

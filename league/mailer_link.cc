@@ -23,7 +23,7 @@ MailerSettings ReadMailerSettingsOf(const LeaguePaths& paths) {
   if (read.outcome == BoundedRead::Outcome::kMissing) {
     throw CommandError{kUnusable,
                        "no mailer folders are set up: zandrel-league ftn comes first, or give "
-                       "the folder"};
+                       "the folder (send --to DIR, the send-to setting, toss DIR)"};
   }
   if (read.outcome != BoundedRead::Outcome::kRead) {
     throw FileError(path.string(), "cannot be read as the mailer settings");

@@ -33,6 +33,7 @@ constexpr SettingRow kRows[] = {
      "the league's ANSI bulletin, from the node folder unless absolute", IsPath},
     {kAsciiBulletinSetting, "LeagueRulk.asc",
      "the league's plain-text bulletin, from the node folder unless absolute", IsPath},
+    {kSendToSetting, "", "the folder send writes packets into when no --to is given", IsPath},
     {kDoorSendsSetting, "",
      "the absolute path of zandrel-league: the door runs `send` after each recorded game",
      IsProgram},

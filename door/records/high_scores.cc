@@ -67,20 +67,20 @@ void ShowLastMonthsWinner(Door& door) {
   SendAt(door, 8, pc::kGrey, 5, 57, winner.points);
 }
 
-void WaitForEnter(Door& door) {
+}  // namespace
+
+void WaitForEnterOnPage(Door& door) {
   const std::string white = Rendition("1;37"), blue = Rendition("1;34");
   SendAt(door, pc::kLightBlue, pc::kBlack, 23, 26,
          "Press " + white + "[" + blue + "Enter" + white + "]" + blue + " to Continue:");
   GetKeyOneOf(door, "\r");
 }
 
-void EraseList(Door& door) {
+void EraseStandingsList(Door& door) {
   for (int row = kLastErasedRow; row >= kFirstRow; --row) {
     SendText(door, CursorTo(row, 1) + std::string(kCsi) + "K");
   }
 }
-
-}  // namespace
 
 void ShowStandingsPages(Door& door) {
   std::vector<PlayerRecord> slots = ReadPlayerFile(StandingsPath(door, kPlayerFileName));
@@ -99,9 +99,9 @@ void ShowStandingsPages(Door& door) {
     }
     ShowHighestGame(door, slots);
     ShowLastMonthsWinner(door);
-    WaitForEnter(door);
+    WaitForEnterOnPage(door);
     if (place > count) return;
-    EraseList(door);
+    EraseStandingsList(door);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "door/records/standings.h"
 #include "door/records/standings_files.h"
 #include "door/session/date_time_text.h"
+#include "door/session/error_log.h"
 #include "door/session/terminal.h"
 #include "nodecfg/text_lines.h"
 #include "platform/program_exit.h"
@@ -20,6 +21,10 @@ using F = PlayerField;
 namespace fs = std::filesystem;
 
 enum class Search { kFound, kNotFound, kFileFull, kMonthClosed };
+
+// The event line of the error log's block, 38 characters like every other.
+constexpr char kGameNotKeptEvent[] = "  month full: the game was not kept   ";
+static_assert(sizeof(kGameNotKeptEvent) - 1 == 38);
 
 void ForgetCaller(RecordsState& r) {
   r.known_player = false;
@@ -76,6 +81,15 @@ Search SearchForCaller(Door& door, std::vector<PlayerRecord> records) {
   EndProgram(0);
 }
 
+// Another node's new caller took the month's last place while this caller played. The caller
+// hears the look-up's words; the sysop finds the score in the log.
+[[noreturn]] void RefuseUnkeptGame(Door& door, int score) {
+  AppendErrorLogBlock(
+      door, kGameNotKeptEvent,
+      "    " + PlayerName(door.caller) + " bowled " + std::to_string(score) + ", not kept");
+  RefuseForFullFile(door);
+}
+
 }  // namespace
 
 void LookUpPlayer(Door& door) {
@@ -108,15 +122,16 @@ void RecordGame(Door& door, int score) {
   game.games_this_month = r.games_this_month;
   if (r.make_up_mode) game.make_up_days = r.days_text;
 
-  Standings standings;
+  std::optional<Standings> standings;
   {
     const StandingsLock lock(door);
     const fs::path path = StandingsPath(door, kPlayerFileName);
     standings = AddGame(ReadPlayerFile(path), game);
-    WritePlayerFile(path, standings.records);
+    if (standings) WritePlayerFile(path, standings->records);
   }
-  r.days_text = standings.caller.Get(F::kDayFlags);
-  r.average_text = standings.caller.Get(F::kAverage);
+  if (!standings) RefuseUnkeptGame(door, score);
+  r.days_text = standings->caller.Get(F::kDayFlags);
+  r.average_text = standings->caller.Get(F::kAverage);
 }
 
 void ReloadPlayer(Door& door) {

@@ -195,6 +195,35 @@ TEST_F(PlayerFileTest, AFullFileLetsItsPlayersIn) {
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 99u);
 }
 
+// The caller passed the look-up with the 99th place free; another node's new caller took it
+// before this game ended.
+TEST_F(PlayerFileTest, AMonthThatFilledDuringTheGameDropsNobodyAndTellsTheCaller) {
+  PutPlayersOnDisk(fake_, NumberedPlayers(98));
+  LookUpPlayer(door());
+  PutPlayersOnDisk(fake_, NumberedPlayers(99));
+  const std::string before = fake_.ReadFile("Zandrel.dat");
+  fake_.ClearOutput();
+  try {
+    PlayGame(4500);
+    FAIL() << "the game was kept";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+  EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), before);
+
+  // In the words, colours and pauses of the look-up's refusal.
+  FakeDoor refused_at_look_up;
+  refused_at_look_up.OpenLine();
+  PutPlayersOnDisk(refused_at_look_up, NumberedPlayers(99));
+  EXPECT_THROW(LookUpPlayer(refused_at_look_up.door()), ProgramExit);
+  EXPECT_EQ(fake_.serial.sent(), refused_at_look_up.serial.sent());
+  EXPECT_EQ(fake_.clock.delays(), refused_at_look_up.clock.delays());
+
+  const std::string log = fake_.ReadFile("zandrel.log");
+  EXPECT_NE(log.find("\r\n  month full: the game was not kept   \r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n    JOHN SMITH bowled 4500, not kept\r\n"), std::string::npos) << log;
+}
+
 // The month is taken from the date's first two characters; the year does not count.
 TEST_F(PlayerFileTest, RecordsOfThisMonthInAnotherYearDoNotCloseTheMonth) {
   PutPlayersOnDisk(fake_, {MakeRecord("ANN OTHER", "03-30-1995", "900", "200", "180", "X", "5")});

@@ -39,6 +39,8 @@ std::string PollKey(Door& door) {
     // Only the sysop's keyboard has extended keys; a zero byte from the line is a plain key.
     if (code == 0) door.session.ext_key = door.os.keyboard.ReadKey();
   }
+  // A caller who types ahead never lets the wait run: the time is looked at here too.
+  if (!key.empty() && !door.session.practice_mode) EndCallIfTimeUp(door);
   return key;
 }
 

@@ -107,5 +107,51 @@ TEST_F(GetKeyTest, LocalSessionsReadOnlyTheKeyboardAndNeverTestTheCarrier) {
   EXPECT_EQ(local.serial.carrier_tests(), 0);
 }
 
+// Keys typed ahead are taken without a wait; the end of the caller's time must not wait for one.
+TEST(KeysTypedAheadTest, EndTheCallWhenTheTimeIsUpDuringAGame) {
+  struct {
+    const char* name;
+    const char* drop_minutes;  // two of them kept back
+    bool game_on_screen;
+    bool practising;
+    std::string (*take)(Door&);
+    bool time_up;
+  } cases[] = {
+      {"no minutes at all", "0", true, false, GetKey, true},
+      {"long past the end", "-30", true, false, GetKey, true},
+      {"the two kept back", "2", true, false, GetKey, true},
+      {"the curve bar's key", "0", true, false, PollKey, true},
+      {"one minute left", "3", true, false, GetKey, false},
+      {"no minutes, at the menu", "0", false, false, GetKey, false},
+      {"no minutes, practising", "0", true, true, PollKey, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDoor f;
+    f.OpenLine();
+    f.door().caller.drop_minutes_text = c.drop_minutes;
+    StartSessionClock(f.door());
+    ClockTick(f.door());  // start-up's tick, before the game
+    f.door().session.game_screen_active = c.game_on_screen;
+    f.door().session.practice_mode = c.practising;
+    f.ClearOutput();
+    f.serial.Type("  ");
+    if (!c.time_up) {
+      EXPECT_EQ(c.take(f.door()), " ");
+      EXPECT_EQ(f.serial.sent(), "") << "a caller with time left sees nothing new";
+      EXPECT_EQ(f.local_bytes(), "");
+      continue;
+    }
+    try {
+      c.take(f.door());
+      ADD_FAILURE() << "the key was taken after the time was up";
+    } catch (const ProgramExit& exit) {
+      EXPECT_EQ(exit.code, 0);
+    }
+    EXPECT_NE(f.serial.sent().find("\x1b[8;50HSorry - Your time is up!"), std::string::npos);
+    EXPECT_EQ(f.waiter.waits(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace zandrel

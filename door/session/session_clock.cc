@@ -36,6 +36,10 @@ long SessionMinuteNow(Door& door) {
                            door.session.session_start_day * 1440);
 }
 
+long MinutesLeftNow(Door& door) {
+  return door.session.session_end - SessionMinuteNow(door) - kMinutesKeptBack;
+}
+
 void GiveWarning(Door& door, long minutes_left) {
   for (const Warning& w : kWarnings) {
     if (minutes_left != w.minutes_left || door.session.*w.shown) continue;
@@ -73,7 +77,7 @@ void StartSessionClock(Door& door) {
 
 void ClockTick(Door& door) {
   SessionState& s = door.session;
-  const long left = s.session_end - SessionMinuteNow(door) - kMinutesKeptBack;
+  const long left = MinutesLeftNow(door);
   if (s.minutes_left != left) {
     s.minutes_left = left;
     ++s.inactivity_count;
@@ -89,6 +93,10 @@ void ClockTick(Door& door) {
     }
   }
   EndVisitIfCallerGone(door);
+}
+
+void EndCallIfTimeUp(Door& door) {
+  if (door.session.game_screen_active && MinutesLeftNow(door) <= 0) EndForTimeUp(door);
 }
 
 std::string MinutesLeftText(const Door& door) {

@@ -15,6 +15,10 @@ void StartSessionClock(Door& door);
 // call when the time is up. Ends the program on a lost carrier.
 void ClockTick(Door& door);
 
+// Ends the call as the tick does when a game is on screen and no minute is left; nothing
+// otherwise. The tick runs only while the door waits, so a key taken without a wait needs this.
+void EndCallIfTimeUp(Door& door);
+
 // The minutes left as the panel and the status line show them: "" before the first tick.
 std::string MinutesLeftText(const Door& door);
 

@@ -1,8 +1,11 @@
 #include "door/testing/door_fixture.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+
+#include "door/session/session_clock.h"
 
 namespace zandrel {
 
@@ -30,6 +33,13 @@ FakeDoor::FakeDoor()
 FakeDoor::~FakeDoor() {
   std::error_code ignored;
   std::filesystem::remove_all(directory, ignored);
+}
+
+void StartClockWithMinutesLeft(Door& door, int minutes) {
+  constexpr int kMinutesKeptBack = 2;
+  door.caller.drop_minutes_text = std::to_string(minutes + kMinutesKeptBack);
+  StartSessionClock(door);
+  door.session.minutes_left = minutes;
 }
 
 void FakeDoor::WriteFile(const std::string& name, const std::string& content) const {

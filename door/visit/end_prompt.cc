@@ -7,6 +7,7 @@
 #include "door/records/high_scores.h"
 #include "door/session/key_input.h"
 #include "door/session/terminal.h"
+#include "league/door_league.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -36,7 +37,10 @@ void RunEndPrompt(Door& door) {
   for (const PromptLine& line : kPrompt) {
     SendAt(door, line.foreground, pc::kGrey, line.row, line.column, line.text);
   }
-  if (GetKeyOneOf(door, "\rYN") != "N") ShowHighScores(door);
+  if (GetKeyOneOf(door, "\rYN") != "N") {
+    ShowHighScores(door);
+    league::ShowLeaguePage(door);
+  }
   ShowFarewell(door);
   SendText(door, Rendition("0"));
   EndProgram(0);

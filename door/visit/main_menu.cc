@@ -10,6 +10,7 @@
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
 #include "door/visit/start_game.h"
+#include "league/door_league.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -31,6 +32,7 @@ bool ConfirmQuit(Door& door) {
 
 void ShowHighScoresAndComeBack(Door& door) {
   ShowHighScores(door);
+  league::ShowLeaguePage(door);
   SendArt(door, LaneScreenArt());
   DrawStatusLine(door);
 }

@@ -13,16 +13,24 @@
 #include "door/session/player_panel.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
+#include "league/door_league.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
 
 namespace {
 
+// The league hears of every recorded game when the sysop asks for it; the caller never
+// waits for it.
+void RecordGameForLeague(Door& door, int score) {
+  RecordGame(door, score);
+  league::SendAfterRecordedGame(door.os.directory);
+}
+
 void ShowFinalScore(Door& door, int final_score) {
   const std::string score = std::to_string(final_score);
   SendAt(door, pc::kWhite, pc::kGrey, 5, 74, score);
-  RecordGame(door, final_score);
+  RecordGameForLeague(door, final_score);
   SetColorAt(door, pc::kWhite, pc::kGrey, 8, 50);
   SendText(door, score + " points " + Rendition("0;1;33;47") + door.caller.first_name);
   SetColorAt(door, pc::kWhite, pc::kGrey, 9, 50);
@@ -58,7 +66,7 @@ void ReadyNextGame(Door& door) {
 
 // The caller confirmed quitting in the middle of a game: the score so far counts.
 [[noreturn]] void QuitMidGame(Door& door) {
-  RecordGame(door, ScoreSoFar(door));
+  RecordGameForLeague(door, ScoreSoFar(door));
   ShowFarewell(door);
   EndProgram(0);
 }

@@ -18,18 +18,23 @@ BUILD = os.path.abspath(build_dir())
 SOURCE = os.environ.get("ZANDREL_SOURCE",
                         os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 MAN_PAGES = ["usr/share/man/man6/Zandrel.6.gz", "usr/share/man/man6/logoview.6.gz",
-             "usr/share/man/man8/Rulkcfg.8.gz"]
-PROGRAMS = ["usr/bin/Zandrel", "usr/bin/Rulkcfg", "usr/bin/logoview"]
-# The league's round on a timer, for systemd to find beside the units of other packages.
+             "usr/share/man/man8/Rulkcfg.8.gz", "usr/share/man/man8/zandrel-league.8.gz"]
+PROGRAMS = ["usr/bin/Zandrel", "usr/bin/Rulkcfg", "usr/bin/logoview", "usr/bin/zandrel-league"]
+# The systemd units: the league's round on a timer, for systemd to find beside the units of
+# other packages, and the telnet port of a door with no BBS.
 UNITS = ["usr/lib/systemd/system/zandrel-league.service",
-         "usr/lib/systemd/system/zandrel-league.timer"]
+         "usr/lib/systemd/system/zandrel-league.timer",
+         "usr/lib/systemd/system/zandrel.socket", "usr/lib/systemd/system/zandrel@.service"]
+# The demo node maker, for trying the door out.
+TRYING_OUT = ["usr/bin/zandrel-demo-node"]
 DOCUMENTS = ["usr/share/doc/zandrel/Zandrel.doc", "usr/share/doc/zandrel/README.md",
              "usr/share/doc/zandrel/logoview.md"]
 # What --version prints, with the package's version.
 VERSION_LINES = {"Zandrel": "Zandrel %s\n", "Rulkcfg": "Rulkcfg (Zandrel) %s\n",
-                 "logoview": "logoview (Zandrel) %s\n"}
+                 "logoview": "logoview (Zandrel) %s\n",
+                 "zandrel-league": "zandrel-league (Zandrel) %s\n"}
 # What the package must declare for the libraries the programs link.
-NEEDED_DEPENDENCIES = ["libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16"]
+NEEDED_DEPENDENCIES = ["libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16", "libsodium23"]
 ENV = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
 
 
@@ -40,6 +45,12 @@ def run(argv, env=ENV, **kwargs):
 def files_in(listing):
     """The regular files of a `dpkg-deb -c` listing, without the leading "./"."""
     return [line.split()[-1][2:] for line in listing.splitlines() if line.startswith("-")]
+
+
+def service_text(root, prefix):
+    with open(os.path.join(root, prefix, "lib/systemd/system/zandrel@.service"),
+              encoding="utf-8") as f:
+        return f.read()
 
 
 class DebianPackageTest(unittest.TestCase):
@@ -67,12 +78,14 @@ class DebianPackageTest(unittest.TestCase):
         print("\n%s (%d bytes):\n%s" % (os.path.basename(self.deb), os.path.getsize(self.deb),
                                         listing))
         files = files_in(listing)
-        for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS:
+        for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS + TRYING_OUT:
             self.assertIn(path, files)
         # The door's own files belong in the node's folder, never in the package.
         for path in files:
             self.assertTrue(path.startswith(("usr/bin/", "usr/share/", "usr/lib/systemd/system/")),
                             path)
+        self.assertIn("\nExecStart=/usr/bin/Zandrel 1 --telnet --utf8\n",
+                      service_text(self.root, "usr"))
 
     def test_the_league_service_runs_the_installed_program(self):
         with open(os.path.join(self.root, UNITS[0])) as f:
@@ -159,11 +172,14 @@ class InstallTargetTest(unittest.TestCase):
             installed = sorted(os.path.relpath(os.path.join(folder, name), root)
                                for folder, _, names in os.walk(root) for name in names)
             expected = sorted("opt/zandrel/" + path[len("usr/"):]
-                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS)
+                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS + TRYING_OUT)
             self.assertEqual(installed, expected)
             service = os.path.join(root, "opt/zandrel/lib/systemd/system/zandrel-league.service")
             with open(service) as f:
                 self.assertIn("ExecStart=/opt/zandrel/bin/zandrel-league toss\n", f.read())
+            # The telnet port's service names the door where this install put it.
+            self.assertIn("\nExecStart=/opt/zandrel/bin/Zandrel ",
+                          service_text(root, "opt/zandrel"))
             door = os.path.join(root, "opt/zandrel/bin/Zandrel")
             self.assertEqual(run([door, "--help"], stdin=subprocess.DEVNULL).returncode, 0)
 
