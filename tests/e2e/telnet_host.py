@@ -176,21 +176,24 @@ class TelnetCall:
     door's console nor the caller's terminal fills up and holds the door."""
 
     def __init__(self, door, node, args=(), console=True, env=None, drop_lines=None,
-                 caller_encoding="cp437"):
+                 caller_encoding="cp437", command=None):
         self.node = node
         listener = Listener()
         self.caller = TelnetCaller(listener.port, caller_encoding)
         conn = listener.accept()
         self.socket_fd = conn.fileno()
         # Started as the sysop guide sets up a Synchronet socket door:
-        # `Zandrel %# --socket %H --dropfile %f`, the drop file in the BBS's node folder.
+        # `Zandrel %# --socket %H --dropfile %f`, the drop file in the BBS's node folder,
+        # named as Synchronet names it; `command` replaces everything after the door's path.
         drop_dir = os.path.join(node.dir, "bbs-node1")
         os.makedirs(drop_dir, exist_ok=True)
         drop = os.path.join(drop_dir, "DOOR32.SYS")
         with open(drop, "wb") as f:
             f.write(b"".join(line.encode("cp437") + b"\r\n"
                              for line in drop_lines or door32_lines(self.socket_fd)))
-        argv = [door, "1", "--socket", str(self.socket_fd), "--dropfile", drop] + list(args)
+        if command is None:
+            command = ["1", "--socket", str(self.socket_fd), "--dropfile", drop]
+        argv = [door] + list(command) + list(args)
         self.door = self.process = None
         self.stdout = b""
         if console:

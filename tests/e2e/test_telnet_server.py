@@ -113,7 +113,7 @@ class TelnetServerTest(unittest.TestCase):
         self.assertEqual(service["StandardInput"], "socket")
         self.assertEqual(service["DynamicUser"], "yes")
         door = shlex.split(service["ExecStart"])
-        self.assertEqual(door[0], os.path.join(self.prefix, "bin", "Zandrel"))
+        self.assertEqual(door[0], os.path.join(self.prefix, "games", "Zandrel"))
         self.assertIn("--telnet", door)
 
     def test_a_stock_telnet_client_plays_every_key_at_once(self):
