@@ -68,7 +68,7 @@ void ClearSignalWake() {
 
 void EndForSignal() {
   const int signal_number = ending_signal != 0 ? ending_signal.load() : hangup ? SIGHUP : 0;
-  throw ProgramExit{.code = 0, .signal_number = signal_number};
+  throw ProgramExit{.code = 0, .message = {}, .signal_number = signal_number};
 }
 
 std::string SignalName(int signal_number) {
