@@ -4,8 +4,8 @@
 
 #include "door/bbs/caller_line_choice.h"
 #include "door/bbs/drop_file.h"
-#include "door/door.h"
 #include "door/session/error_log.h"
+#include "door/session/session.h"
 #include "door/session/startup_error.h"
 #include "nodecfg/text_lines.h"
 #include "platform/files.h"
@@ -47,57 +47,57 @@ uint32_t SpeedFromLockedRate(const std::string& locked_rate, const std::string& 
 }
 }  // namespace
 
-void ReadNodeConfig(Door& door, std::string_view node_text) {
+void ReadNodeConfig(Session& session, std::string_view node_text) {
   const std::string name = NodeConfigFileName(node_text);
-  const auto content = ReadWholeFile(ResolveNoCase(door.os.directory, name));
+  const auto content = ReadWholeFile(ResolveNoCase(session.os.directory, name));
   if (!content) {
     const std::string shown = "Zandrel" + std::string(node_text) + ".cfg";
-    FailStartup(door, {"Error #1..." + std::string(1, kQuote) + shown + kQuote +
-                           " bad or missing! Please check",
-                       "for " + shown + " in the current path and/or run " + kQuote +
-                           "Rulkcfg.exe" + kQuote + " first."});
+    FailStartup(session, {"Error #1..." + std::string(1, kQuote) + shown + kQuote +
+                              " bad or missing! Please check",
+                          "for " + shown + " in the current path and/or run " + kQuote +
+                              "Rulkcfg.exe" + kQuote + " first."});
   }
-  door.node = ParseNodeConfig(*content);
+  session.node = ParseNodeConfig(*content);
 }
 
-void ReadDropFile(Door& door) {
-  const DropFileSource source = DropFileToRead(door.session.drop_file_argument,
-                                               door.node.drop_file_path, door.node.userfile_type);
+void ReadDropFile(Session& session) {
+  const DropFileSource source = DropFileToRead(
+      session.drop_file_argument, session.node.drop_file_path, session.node.userfile_type);
   if (DropFileName(source.type).empty()) return;
-  const auto content = ReadWholeFile(ResolveNoCase(door.os.directory, source.path));
+  const auto content = ReadWholeFile(ResolveNoCase(session.os.directory, source.path));
   if (!content) {
-    FailStartup(door, {"Error #2 - " + source.path + " invalid or missing. ",
-                       "Please check path given in Rulkcfg.exe"});
+    FailStartup(session, {"Error #2 - " + source.path + " invalid or missing. ",
+                          "Please check path given in Rulkcfg.exe"});
   }
-  door.caller = ParseDropFile(source.type, *content);
+  session.caller = ParseDropFile(source.type, *content);
 }
 
-void OpenCallerLine(Door& door) {
-  SerialPort& line = door.os.serial;
-  const std::string& port = door.node.com_port_text;
-  if (!door.local() && port.size() == 4 && port.starts_with("COM") && port[3] >= '1' &&
+void OpenCallerLine(Session& session) {
+  SerialPort& line = session.os.serial;
+  const std::string& port = session.node.com_port_text;
+  if (!session.local() && port.size() == 4 && port.starts_with("COM") && port[3] >= '1' &&
       port[3] <= '4') {
     if (line.Open(static_cast<uint16_t>(port[3] - '0')) == SerialOpenResult::kNoUart) {
       // Not a caller who hung up: the sysop has a device to fix.
       const SerialOpenFailure failure = line.LastOpenFailure();
       const FileError error(failure.device, failure.error);
-      AppendErrorLogBlock(door, "      Serial port will not open!      ", error.what());
+      AppendErrorLogBlock(session, "      Serial port will not open!      ", error.what());
       throw error;
     }
   }
   line.SetFormat(0, 1);
   bool set_speed = false;
   const uint32_t speed =
-      SpeedFromLockedRate(door.node.locked_rate, door.caller.baud_text, set_speed);
+      SpeedFromLockedRate(session.node.locked_rate, session.caller.baud_text, set_speed);
   if (set_speed) line.SetSpeed(speed);
   line.ClearRxBuffer();
   line.ClearTxBuffer();
 }
 
-void LoadNodeSetup(Door& door, std::string_view node_text) {
-  ReadNodeConfig(door, node_text);
-  ReadDropFile(door);
-  OpenCallerLine(door);
+void LoadNodeSetup(Session& session, std::string_view node_text) {
+  ReadNodeConfig(session, node_text);
+  ReadDropFile(session);
+  OpenCallerLine(session);
 }
 
 }  // namespace zandrel

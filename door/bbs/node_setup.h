@@ -4,14 +4,14 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // Reads zandrel<node>.cfg, the BBS's drop file and opens the caller's line; a missing file
 // ends the program with its message on the sysop's screen.
-void LoadNodeSetup(Door& door, std::string_view node_text);
+void LoadNodeSetup(Session& session, std::string_view node_text);
 
-void ReadNodeConfig(Door& door, std::string_view node_text);
-void ReadDropFile(Door& door);
-void OpenCallerLine(Door& door);
+void ReadNodeConfig(Session& session, std::string_view node_text);
+void ReadDropFile(Session& session);
+void OpenCallerLine(Session& session);
 
 }  // namespace zandrel

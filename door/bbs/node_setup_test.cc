@@ -21,7 +21,7 @@ std::string Config(const std::string& port, const std::string& rate, const std::
 TEST(NodeSetupTest, AMissingConfigurationNamesTheFileAsTyped) {
   FakeDoor f;
   try {
-    LoadNodeSetup(f.door(), "03");
+    LoadNodeSetup(f.door().session, "03");
     FAIL();
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
@@ -37,7 +37,7 @@ TEST(NodeSetupTest, AMissingConfigurationNamesTheFileAsTyped) {
 TEST(NodeSetupTest, AMissingDropFileGivesErrorTwo) {
   FakeDoor f;
   f.WriteFile("zandrel1.cfg", Config("COM1", "NO", "1 bbs/dorinfo1.def"));
-  EXPECT_THROW(LoadNodeSetup(f.door(), "1"), ProgramExit);
+  EXPECT_THROW(LoadNodeSetup(f.door().session, "1"), ProgramExit);
   const ScreenModel& s = f.console.screen();
   EXPECT_EQ(Row(s, 1), "Error #2 - bbs/dorinfo1.def invalid or missing.");
   EXPECT_EQ(Row(s, 2), "Please check path given in Rulkcfg.exe");
@@ -49,10 +49,11 @@ TEST(NodeSetupTest, TheDropFileIsFoundWithoutRegardToCase) {
   FakeDoor f;
   std::filesystem::create_directory(f.directory / "bbs");
   f.WriteFile("zandrel1.cfg", Config("COM1", "NO", "1 bbs/dorinfo1.def"));
-  f.WriteFile("bbs/DORINFO1.DEF", "\r\n\r\n\r\n\r\n2400 BAUD\r\n\r\nJOHN\r\nSMITH\r\n\r\n1\r\n\r\n30\r\n");
-  LoadNodeSetup(f.door(), "1");
-  EXPECT_EQ(f.door().caller.FullName(), "JOHN SMITH");
-  EXPECT_EQ(f.door().node.games_per_day, 2);
+  f.WriteFile("bbs/DORINFO1.DEF",
+              "\r\n\r\n\r\n\r\n2400 BAUD\r\n\r\nJOHN\r\nSMITH\r\n\r\n1\r\n\r\n30\r\n");
+  LoadNodeSetup(f.door().session, "1");
+  EXPECT_EQ(f.door().session.caller.FullName(), "JOHN SMITH");
+  EXPECT_EQ(f.door().session.node.games_per_day, 2);
 }
 
 struct LineCase {
@@ -66,43 +67,88 @@ struct LineCase {
 TEST(NodeSetupTest, OpenCallerLineInItsOrder) {
   const std::vector<std::string> no_speed = {"SetFormat 0 1", "ClearRxBuffer", "ClearTxBuffer"};
   const LineCase cases[] = {
-      {"caller's speed", "COM2", "NO", "2400",
+      {"caller's speed",
+       "COM2",
+       "NO",
+       "2400",
        {"Open 2", "SetFormat 0 1", "SetSpeed 2400", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"19200 from four characters", "COM1", "NO", "1920",
+      {"19200 from four characters",
+       "COM1",
+       "NO",
+       "1920",
        {"Open 1", "SetFormat 0 1", "SetSpeed 19200", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"38400", "COM4", "NO", "3840",
+      {"38400",
+       "COM4",
+       "NO",
+       "3840",
        {"Open 4", "SetFormat 0 1", "SetSpeed 38400", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"57600 from four characters", "COM1", "NO", "5760",
+      {"57600 from four characters",
+       "COM1",
+       "NO",
+       "5760",
        {"Open 1", "SetFormat 0 1", "SetSpeed 57600", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"115200 from four characters", "COM1", "NO", "1152",
+      {"115200 from four characters",
+       "COM1",
+       "NO",
+       "1152",
        {"Open 1", "SetFormat 0 1", "SetSpeed 115200", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"300 from a dorinfo \"300 BAUD\" line", "COM1", "NO", "300 ",
+      {"300 from a dorinfo \"300 BAUD\" line",
+       "COM1",
+       "NO",
+       "300 ",
        {"Open 1", "SetFormat 0 1", "SetSpeed 300", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"a number with more than a blank after it", "COM1", "NO", "30x ",
+      {"a number with more than a blank after it",
+       "COM1",
+       "NO",
+       "30x ",
        {"Open 1", "SetFormat 0 1", "SetSpeed 0", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"300 with a leading space", "COM1", "NO", " 300",
+      {"300 with a leading space",
+       "COM1",
+       "NO",
+       " 300",
        {"Open 1", "SetFormat 0 1", "SetSpeed 300", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"unknown speed gives 0", "COM1", "NO", "",
+      {"unknown speed gives 0",
+       "COM1",
+       "NO",
+       "",
        {"Open 1", "SetFormat 0 1", "SetSpeed 0", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"locked rate", "COM3", "19200", "2400",
+      {"locked rate",
+       "COM3",
+       "19200",
+       "2400",
        {"Open 3", "SetFormat 0 1", "SetSpeed 19200", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"locked rate with a trailing space sets none", "COM1", "2400 ", "2400",
+      {"locked rate with a trailing space sets none",
+       "COM1",
+       "2400 ",
+       "2400",
        {"Open 1", "SetFormat 0 1", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"14400 is not a locked rate", "COM1", "14400", "2400",
+      {"14400 is not a locked rate",
+       "COM1",
+       "14400",
+       "2400",
        {"Open 1", "SetFormat 0 1", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"COMC opens nothing", "COMC", "NO", "2400",
+      {"COMC opens nothing",
+       "COMC",
+       "NO",
+       "2400",
        {"SetFormat 0 1", "SetSpeed 2400", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"COM5 opens nothing", "COM5", "NO", "2400",
+      {"COM5 opens nothing",
+       "COM5",
+       "NO",
+       "2400",
        {"SetFormat 0 1", "SetSpeed 2400", "ClearRxBuffer", "ClearTxBuffer"}},
-      {"local opens nothing", "COM1", "19200", "0 BA",
+      {"local opens nothing",
+       "COM1",
+       "19200",
+       "0 BA",
        {"SetFormat 0 1", "SetSpeed 19200", "ClearRxBuffer", "ClearTxBuffer"}},
   };
   for (const LineCase& c : cases) {
     FakeDoor f;
-    f.door().node.com_port_text = c.port;
-    f.door().node.locked_rate = c.rate;
-    f.door().caller.baud_text = c.baud;
-    OpenCallerLine(f.door());
+    f.door().session.node.com_port_text = c.port;
+    f.door().session.node.locked_rate = c.rate;
+    f.door().session.caller.baud_text = c.baud;
+    OpenCallerLine(f.door().session);
     EXPECT_EQ(f.serial.calls(), c.calls) << c.name;
   }
 }
@@ -110,10 +156,10 @@ TEST(NodeSetupTest, OpenCallerLineInItsOrder) {
 TEST(NodeSetupTest, AnUnknownBbsTypeReadsNoDropFileAndCountsAsRemote) {
   FakeDoor f;
   f.WriteFile("zandrel1.cfg", Config("COM1", "NO", "C:/BBS/"));
-  f.door().caller = CallerInfo{};
-  LoadNodeSetup(f.door(), "1");
-  EXPECT_EQ(f.door().node.userfile_type, "C");
-  EXPECT_FALSE(f.door().local());
+  f.door().session.caller = CallerInfo{};
+  LoadNodeSetup(f.door().session, "1");
+  EXPECT_EQ(f.door().session.node.userfile_type, "C");
+  EXPECT_FALSE(f.door().session.local());
   EXPECT_TRUE(f.serial.is_open());
 }
 

@@ -59,20 +59,20 @@ const std::vector<int> kAll = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 class CommentaryTest : public ::testing::Test {
  protected:
-  CommentaryTest() { door().caller.first_name = "JOHN"; }
+  CommentaryTest() { door().session.caller.first_name = "JOHN"; }
 
   Door& door() { return transcript_.door(); }
 
   // Scores one ball and returns what ShowComment sent and waited.
   std::string Bowl(const std::vector<int>& pins, bool gutter = false) {
-    PrepareRack(door());
-    Knock(door(), pins);
+    PrepareRack(door().game);
+    Knock(door().game, pins);
     door().game.left_gutter = gutter;
-    ScoreBall(door());
+    ScoreBall(door().session, door().game);
     transcript_.ClearTranscript();
-    ShowComment(door());
+    ShowComment(door().session, door().game);
     const std::string shown = transcript_.transcript();
-    NextBall(door());
+    NextBall(door().game);
     return shown;
   }
 

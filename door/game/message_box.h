@@ -2,10 +2,10 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // Blanks the box right of the curve bar (rows 8-10 from column 48) where the main menu, the
 // remarks and the game's questions appear.
-void BlankMessageBox(Door& door);
+void BlankMessageBox(Session& session);
 
 }  // namespace zandrel

@@ -1,18 +1,18 @@
 #include "door/game/pin_action.h"
 
-#include "door/door.h"
+#include "door/game/game_state.h"
 #include "door/game/pin_rules.h"
+#include "door/session/session.h"
 
 namespace zandrel {
 
-void PinAction(Door& door) {
-  RandomSource& random = door.os.random;
-  random.Seed(door.os.clock.Now());
+void PinAction(Session& session, GameState& game) {
+  RandomSource& random = session.os.random;
+  random.Seed(session.os.clock.Now());
   // All four draws are made on every call, whether the rule reads them or not.
   Draws draws{};
   for (int d = 1; d <= 4; ++d) draws[d] = random.Draw(kDrawRanges[d].low, kDrawRanges[d].high);
 
-  GameState& game = door.game;
   const PinRuleTable* table = game.ball_no == 1   ? &FirstBallRules()
                               : game.ball_no == 2 ? &SecondBallRules()
                                                   : nullptr;

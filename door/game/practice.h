@@ -2,10 +2,11 @@
 
 namespace zandrel {
 
-struct Door;
+struct GameState;
+struct Session;
 
 // The main menu's "I": the instruction pages, four practice throws that count nothing, and the
 // menu panel put back.
-void RunInstructionsAndPractice(Door& door);
+void RunInstructionsAndPractice(Session& session, GameState& game);
 
 }  // namespace zandrel

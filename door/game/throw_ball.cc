@@ -7,13 +7,13 @@
 
 namespace zandrel {
 
-BallOutcome ThrowBall(Door& door) {
-  const ThrowChoice release = TakeThrow(door);
+BallOutcome ThrowBall(Session& session, GameState& game) {
+  const ThrowChoice release = TakeThrow(session, game);
   if (release == ThrowChoice::kQuit) return BallOutcome::kCallerQuit;
-  RunCurveBar(door, release);
-  RollBall(door);
-  PinAction(door);
-  ShowFallingPins(door);
+  RunCurveBar(session, game, release);
+  RollBall(session, game);
+  PinAction(session, game);
+  ShowFallingPins(session, game);
   return BallOutcome::kRolled;
 }
 

@@ -2,7 +2,8 @@
 
 namespace zandrel {
 
-struct Door;
+struct GameState;
+struct Session;
 
 // What a key means while the caller places the ball.
 enum class ThrowChoice {
@@ -20,11 +21,11 @@ enum class ThrowChoice {
 // Returns, with the release column set, how the ball is to be released (kThrow or
 // kStraightRoll), or kQuit when the caller confirmed quitting; the quit is the caller's to
 // carry out.
-ThrowChoice TakeThrow(Door& door);
+ThrowChoice TakeThrow(Session& session, GameState& game);
 
 // Runs the curve bar on row 9 until the caller stops it with the space bar or it reaches its
 // end, and sets the curve stop with its drift and hook rows; after a straight-roll release it
 // fills to the straight mark by itself. Reads the input without waiting: no clock, no chat.
-void RunCurveBar(Door& door, ThrowChoice release);
+void RunCurveBar(Session& session, GameState& game, ThrowChoice release);
 
 }  // namespace zandrel

@@ -2,10 +2,10 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // The standings written into the high-score frame already on screen, ten places to a page,
 // each page left with Enter.
-void ShowStandingsPages(Door& door);
+void ShowStandingsPages(Session& session);
 
 }  // namespace zandrel

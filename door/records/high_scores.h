@@ -2,9 +2,9 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // The high-score screen, page by page; returns after the caller's Enter.
-void ShowHighScores(Door& door);
+void ShowHighScores(Session& session);
 
 }  // namespace zandrel

@@ -2,14 +2,15 @@
 
 namespace zandrel {
 
-struct Door;
+struct RecordsState;
+struct Session;
 
 // Finds the caller in Zandrel.dat (creating the file, closing a finished month, refusing the
 // caller when the file is full) and learns whether the caller has played today.
-void LookUpPlayer(Door& door);
+void LookUpPlayer(Session& session, RecordsState& records);
 // Adds a game of `score` pins to the caller's record and rewrites the file sorted.
-void RecordGame(Door& door, int score);
+void RecordGame(Session& session, RecordsState& records, int score);
 // Takes the caller's high game and average from the file again.
-void ReloadPlayer(Door& door);
+void ReloadPlayer(Session& session);
 
 }  // namespace zandrel

@@ -8,7 +8,7 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 inline constexpr char kPlayerFileName[] = "Zandrel.dat";
 inline constexpr char kWinnersFileName[] = "rulkwin.dat";
@@ -17,7 +17,7 @@ inline constexpr char kWinnersFileName[] = "rulkwin.dat";
 inline constexpr char kStandingsLockName[] = "Zandrel.lck";
 
 // A file of the standings in the door's directory, found without regard to case.
-std::filesystem::path StandingsPath(const Door& door, const char* name);
+std::filesystem::path StandingsPath(const Session& session, const char* name);
 
 // Held while the standings are read to be rewritten. The lock file lies beside the player
 // file that a link in the door's directory may lead to, so that every node sharing that file
@@ -26,16 +26,16 @@ std::filesystem::path StandingsPath(const Door& door, const char* name);
 // beside the standings are removed once the lock is held.
 class StandingsLock {
  public:
-  explicit StandingsLock(Door& door);
+  explicit StandingsLock(Session& session);
 
  private:
-  StandingsLock(Door& door, const std::filesystem::path& lock_path);
+  StandingsLock(Session& session, const std::filesystem::path& lock_path);
 
   FileLock lock_;
 };
 
 // Finds out before the visit begins whether the door can replace the player file.
-void CheckPlayerFileReplaceable(const Door& door);
+void CheckPlayerFileReplaceable(const Session& session);
 
 // Every record of the player file; FileError when it cannot be read or does not hold whole
 // records.

@@ -2,10 +2,10 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // The sysop's chat with the caller in a window over the lower right of the lane screen;
 // returns when the sysop presses Alt-X.
-void ChatWindow(Door& door);
+void ChatWindow(Session& session);
 
 }  // namespace zandrel

@@ -1,8 +1,9 @@
 #include "door/testing/door_fixture.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace zandrel {
 
@@ -22,9 +23,9 @@ std::string AllPieces(const ScreenArt& art) {
 FakeDoor::FakeDoor()
     : directory(MakeScratchDirectory()),
       door_(DoorServices{console, keyboard, clock, speaker, random, serial, waiter, directory}) {
-  door_.caller.baud_text = "2400";
-  door_.caller.first_name = "JOHN";
-  door_.caller.last_name = "SMITH";
+  door_.session.caller.baud_text = "2400";
+  door_.session.caller.first_name = "JOHN";
+  door_.session.caller.last_name = "SMITH";
 }
 
 FakeDoor::~FakeDoor() {

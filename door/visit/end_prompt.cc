@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "door/door.h"
 #include "door/records/farewell.h"
 #include "door/records/high_scores.h"
 #include "door/session/key_input.h"
 #include "door/session/terminal.h"
+#include "door/visit/door.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -34,11 +34,11 @@ const PromptLine kPrompt[] = {
 
 void RunEndPrompt(Door& door) {
   for (const PromptLine& line : kPrompt) {
-    SendAt(door, line.foreground, pc::kGrey, line.row, line.column, line.text);
+    SendAt(door.session, line.foreground, pc::kGrey, line.row, line.column, line.text);
   }
-  if (GetKeyOneOf(door, "\rYN") != "N") ShowHighScores(door);
-  ShowFarewell(door);
-  SendText(door, Rendition("0"));
+  if (GetKeyOneOf(door.session, "\rYN") != "N") ShowHighScores(door.session);
+  ShowFarewell(door.session);
+  SendText(door.session, Rendition("0"));
   EndProgram(0);
 }
 

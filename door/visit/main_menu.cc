@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "door/door.h"
 #include "door/game/practice.h"
 #include "door/records/high_scores.h"
 #include "door/session/key_input.h"
 #include "door/session/screen_set.h"
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
+#include "door/visit/door.h"
 #include "door/visit/start_game.h"
 #include "platform/program_exit.h"
 
@@ -21,28 +21,28 @@ const std::string kMakeSelection = "\xC4\xC4\xC4\xC4\xC4 Make Selection \xC4\xC4
 
 // True when the caller confirms.
 bool ConfirmQuit(Door& door) {
-  SendAt(door, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
-  if (GetKeyOneOf(door, "YN\r") == "N") {
-    SendAt(door, pc::kBlack, pc::kGrey, 8, 49, kMakeSelection);
+  SendAt(door.session, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
+  if (GetKeyOneOf(door.session, "YN\r") == "N") {
+    SendAt(door.session, pc::kBlack, pc::kGrey, 8, 49, kMakeSelection);
     return false;
   }
   return true;
 }
 
 void ShowHighScoresAndComeBack(Door& door) {
-  ShowHighScores(door);
-  SendArt(door, LaneScreenArt());
-  DrawStatusLine(door);
+  ShowHighScores(door.session);
+  SendArt(door.session, LaneScreenArt());
+  DrawStatusLine(door.session);
 }
 
 }  // namespace
 
 void RunMainMenu(Door& door) {
   for (;;) {
-    switch (GetKeyOneOf(door, "SHIQ")[0]) {
+    switch (GetKeyOneOf(door.session, "SHIQ")[0]) {
       case 'Q':
         if (ConfirmQuit(door)) {
-          SendText(door, kClearToGreyOnBlack);
+          SendText(door.session, kClearToGreyOnBlack);
           EndProgram(0);
         }
         break;
@@ -50,7 +50,7 @@ void RunMainMenu(Door& door) {
         ShowHighScoresAndComeBack(door);
         break;
       case 'I':
-        RunInstructionsAndPractice(door);
+        RunInstructionsAndPractice(door.session, door.game);
         break;
       case 'S':
         StartGame(door);

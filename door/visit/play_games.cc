@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "door/door.h"
 #include "door/game/lane.h"
 #include "door/game/message_box.h"
 #include "door/game/scoring.h"
@@ -13,6 +12,7 @@
 #include "door/session/player_panel.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
+#include "door/visit/door.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -21,45 +21,46 @@ namespace {
 
 void ShowFinalScore(Door& door, int final_score) {
   const std::string score = std::to_string(final_score);
-  SendAt(door, pc::kWhite, pc::kGrey, 5, 74, score);
-  RecordGame(door, final_score);
-  SetColorAt(door, pc::kWhite, pc::kGrey, 8, 50);
-  SendText(door, score + " points " + Rendition("0;1;33;47") + door.caller.first_name);
-  SetColorAt(door, pc::kWhite, pc::kGrey, 9, 50);
-  SendText(door, "Your average is: [" + Rendition("0;30;47") + door.records.average_text +
-                     Rendition("0;1;37;47") + "]");
-  SendAt(door, pc::kDarkGrey, pc::kGrey, 10, 50, "    Press [Enter]    ");
-  GetKeyOneOf(door, "\r");
+  SendAt(door.session, pc::kWhite, pc::kGrey, 5, 74, score);
+  RecordGame(door.session, door.records, final_score);
+  SetColorAt(door.session, pc::kWhite, pc::kGrey, 8, 50);
+  SendText(door.session,
+           score + " points " + Rendition("0;1;33;47") + door.session.caller.first_name);
+  SetColorAt(door.session, pc::kWhite, pc::kGrey, 9, 50);
+  SendText(door.session, "Your average is: [" + Rendition("0;30;47") + door.session.average_text +
+                             Rendition("0;1;37;47") + "]");
+  SendAt(door.session, pc::kDarkGrey, pc::kGrey, 10, 50, "    Press [Enter]    ");
+  GetKeyOneOf(door.session, "\r");
 }
 
 // True when games are left and the caller wants another.
 bool WantsAnother(Door& door) {
   if (door.game.games_left < 1) return false;
-  SendAt(door, pc::kWhite, pc::kGrey, 8, 50, "You have ");
-  SendAt(door, pc::kYellow, pc::kGrey, 8, 59, std::to_string(door.game.games_left));
-  SendAt(door, pc::kWhite, pc::kGrey, 8, 60, " game(s) Left.    ");
-  SendAt(door, pc::kWhite, pc::kGrey, 9, 50, "  Play Another [Y/n]?     ");
-  SendAt(door, pc::kWhite, pc::kGrey, 10, 50, std::string(25, ' '));
-  return GetKeyOneOf(door, "YN\r") != "N";
+  SendAt(door.session, pc::kWhite, pc::kGrey, 8, 50, "You have ");
+  SendAt(door.session, pc::kYellow, pc::kGrey, 8, 59, std::to_string(door.game.games_left));
+  SendAt(door.session, pc::kWhite, pc::kGrey, 8, 60, " game(s) Left.    ");
+  SendAt(door.session, pc::kWhite, pc::kGrey, 9, 50, "  Play Another [Y/n]?     ");
+  SendAt(door.session, pc::kWhite, pc::kGrey, 10, 50, std::string(25, ' '));
+  return GetKeyOneOf(door.session, "YN\r") != "N";
 }
 
 void ReadyNextGame(Door& door) {
-  ClearLaneMarks(door);
-  DrawFullRack(door);
-  SendArt(door, ScoreSheetStripArt());
-  BlankMessageBox(door);
-  ReloadPlayer(door);
+  ClearLaneMarks(door.session);
+  DrawFullRack(door.session);
+  SendArt(door.session, ScoreSheetStripArt());
+  BlankMessageBox(door.session);
+  ReloadPlayer(door.session);
   door.session.strike_count = 0;
   door.session.spare_count = 0;
   // The first game of a new caller has created the record that the next one updates.
   door.records.known_player = true;
-  DrawPlayerPanel(door);
+  DrawPlayerPanel(door.session);
 }
 
 // The caller confirmed quitting in the middle of a game: the score so far counts.
 [[noreturn]] void QuitMidGame(Door& door) {
-  RecordGame(door, ScoreSoFar(door));
-  ShowFarewell(door);
+  RecordGame(door.session, door.records, ScoreSoFar(door.game));
+  ShowFarewell(door.session);
   EndProgram(0);
 }
 
@@ -72,7 +73,7 @@ void PlayGames(Door& door, const BallThrower& throw_ball) {
     // Counted as soon as it starts, so that a game the caller abandons counts too.
     ++door.records.games_this_month;
     --door.game.games_left;
-    if (BowlGame(door, throw_ball) == GameEnd::kCallerQuit) QuitMidGame(door);
+    if (BowlGame(door.session, door.game, throw_ball) == GameEnd::kCallerQuit) QuitMidGame(door);
     ShowFinalScore(door, door.game.sheet.running_total[10]);
     if (!WantsAnother(door)) return;
     ReadyNextGame(door);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "door/door.h"
+#include "door/visit/door.h"
 
 namespace zandrel {
 
@@ -23,6 +23,6 @@ bool NodeProcessEnded(pid_t pid);
 bool NodeProcessSucceeded(pid_t pid);
 
 // One game of the visit, counted and recorded as the game loop does.
-void PlayAndRecordGame(Door& door, int score);
+void PlayAndRecordGame(Session& session, RecordsState& records, int score);
 
 }  // namespace zandrel
