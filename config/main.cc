@@ -15,6 +15,7 @@
 #include "platform/signals.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_output.h"
+#include "version/version.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ constexpr char kUsage[] =
     "into the current directory. Run it once for every node, in the folder the door runs\n"
     "in. Zandrel.doc tells what each answer means.\n"
     "\n"
-    "  -h, --help  show this text\n";
+    "  -h, --help  show this text\n"
+    "  --version   show the release number\n";
 
-enum class Request { kRun, kHelp, kRefused };
+enum class Request { kRun, kHelp, kVersion, kRefused };
 
 // Rulkcfg takes no options of its own; other arguments are ignored, as they always were.
 Request ReadCommandLine(int argc, char** argv) {
@@ -36,6 +38,8 @@ Request ReadCommandLine(int argc, char** argv) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
       request = Request::kHelp;
+    } else if (argument == "--version") {
+      request = Request::kVersion;
     } else if (argument.starts_with("--")) {
       return Request::kRefused;
     }
@@ -60,6 +64,9 @@ int main(int argc, char** argv) {
   switch (ReadCommandLine(argc, argv)) {
     case Request::kHelp:
       std::fputs(kUsage, stdout);
+      return 0;
+    case Request::kVersion:
+      std::printf("Rulkcfg (Zandrel) %s\n", kVersion);
       return 0;
     case Request::kRefused:
       std::fputs(kUsage, stderr);

@@ -29,6 +29,7 @@
 #include "platform/terminal_mode.h"
 #include "platform/terminal_output.h"
 #include "platform/tty_device.h"
+#include "version/version.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ constexpr char kUsage[] =
     "                   door32.sys (any case) is read as DOOR32.SYS\n"
     "  --utf8           the caller's terminal shows UTF-8 instead of code page 437\n"
     "  --help           show this text\n"
+    "  --version        show the release number\n"
     "\n"
     "Environment:\n"
     "  ZANDREL_LOCK_WAIT  seconds to wait for another node's lock on the standings\n"
@@ -75,6 +77,7 @@ struct CommandLine {
   LineOptions line;
   bool utf8 = false;
   bool help = false;
+  bool version = false;
   std::string error;
 };
 
@@ -108,6 +111,8 @@ CommandLine Parse(int argc, char** argv) {
       socket_seen = socket_seen || name == "--socket";
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
     } else if (arg == "--stdio") {
       line.line.stdio = true;
     } else if (arg == "--utf8") {
@@ -234,6 +239,10 @@ int main(int argc, char** argv) {
   const CommandLine command = Parse(argc, argv);
   if (command.help) {
     std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (command.version) {
+    std::printf("Zandrel %s\n", kVersion);
     return 0;
   }
   if (!command.error.empty()) {

@@ -15,6 +15,7 @@
 #include "logo/png_file.h"
 #include "logo/sdl_window.h"
 #include "logo/terminal_text_screen.h"
+#include "version/version.h"
 
 namespace {
 
@@ -25,10 +26,12 @@ constexpr char kUsage[] =
     "a dot) as a PC graphics adapter would, in a window until a key is pressed.\n"
     "\n"
     "  --output FILE.png  write the screen to a PNG file instead of opening a window\n"
-    "  -h, --help         show this text\n";
+    "  -h, --help         show this text\n"
+    "  --version          show the release number\n";
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   std::optional<std::string> output;
   std::optional<std::string> picture;
 };
@@ -41,6 +44,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
       line.help = true;
+    } else if (argument == "--version") {
+      line.version = true;
     } else if (argument == "--output") {
       if (++i == argc) return std::nullopt;
       line.output = argv[i];
@@ -66,6 +71,10 @@ int main(int argc, char** argv) {
   }
   if (line->help) {
     std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (line->version) {
+    std::printf("logoview (Zandrel) %s\n", zandrel::kVersion);
     return 0;
   }
   TerminalTextScreen text;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <strings.h>
 
 #include "platform/clock.h"
 #include "platform/program_exit.h"
@@ -177,6 +177,40 @@ bool AppendToFile(const fs::path& path, std::string_view bytes) {
   const ssize_t n = write(fd, bytes.data(), bytes.size());
   close(fd);
   return n == static_cast<ssize_t>(bytes.size());
+}
+
+bool CreateExclusively(const fs::path& path, std::string_view bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == EEXIST) return false;
+  if (fd < 0) throw FileError(path.string(), errno);
+  const ssize_t n = write(fd, bytes.data(), bytes.size());
+  const int error = n < 0 ? errno : EIO;
+  close(fd);
+  if (n != static_cast<ssize_t>(bytes.size())) {
+    unlink(path.c_str());
+    throw FileError(path.string(), error);
+  }
+  return true;
+}
+
+void AppendWhole(const fs::path& path, std::string_view bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == ENXIO) throw FileError(path.string(), "is not a regular file");
+  if (fd < 0) throw FileError(path.string(), errno);
+  RefuseUnlessRegular(fd, path);
+  struct stat before {};
+  fstat(fd, &before);
+  const ssize_t n = write(fd, bytes.data(), bytes.size());
+  const int write_error = n < 0 ? errno : EIO;
+  if (n != static_cast<ssize_t>(bytes.size())) {
+    if (n > 0 && ftruncate(fd, before.st_size) == 0) fsync(fd);
+    close(fd);
+    throw FileError(path.string(), write_error);
+  }
+  const int synced = fsync(fd);
+  const int sync_error = errno;
+  close(fd);
+  if (synced != 0) throw FileError(path.string(), sync_error);
 }
 
 FileLock::FileLock(const fs::path& lock_path) : path_(lock_path) {

@@ -42,6 +42,16 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 // when something other than a regular file stands in its place.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Creates the file with `bytes` only when no file of that name exists (O_CREAT | O_EXCL, so
+// of several processes exactly one succeeds): false when it exists. A file left half written
+// by a failing write is removed. Throws FileError for any other failure.
+bool CreateExclusively(const std::filesystem::path& path, std::string_view bytes);
+
+// Appends `bytes` to the end of a regular file, creating it, in one write, and syncs it: a
+// reader sees all of them or none. When the disk takes only part, the file is cut back to its
+// old end before FileError is thrown, so no reader ever sees half of the bytes afterwards.
+void AppendWhole(const std::filesystem::path& path, std::string_view bytes);
+
 // An exclusive lock on a separate lock file, held for the object's life.
 class FileLock {
  public:

@@ -110,6 +110,31 @@ TEST_F(FilesTest, AppendCreatesAndExtends) {
   EXPECT_FALSE(AppendToFile(dir_ / "no-such-dir" / "log", "x"));
 }
 
+TEST_F(FilesTest, AWholeAppendThatTheDiskCannotTakeLeavesTheFileAsItWas) {
+  const fs::path flow = dir_ / "00640001.flo";
+  AppendWhole(flow, "^/spool/a\r\n");
+  {
+    // Room for part of the second line only.
+    const FileSizeLimit disk_fills(15);
+    EXPECT_THROW(AppendWhole(flow, "^/spool/second-line\r\n"), FileError);
+  }
+  EXPECT_EQ(*ReadWholeFile(flow), "^/spool/a\r\n");
+  AppendWhole(flow, "^/spool/b\r\n");
+  EXPECT_EQ(*ReadWholeFile(flow), "^/spool/a\r\n^/spool/b\r\n");
+  EXPECT_THROW(AppendWhole(dir_, "x"), FileError);
+}
+
+TEST_F(FilesTest, OnlyOneExclusiveCreationOfANameSucceeds) {
+  const fs::path flag = dir_ / "00640001.bsy";
+  EXPECT_TRUE(CreateExclusively(flag, "123\n"));
+  EXPECT_FALSE(CreateExclusively(flag, "456\n"));
+  EXPECT_EQ(*ReadWholeFile(flag), "123\n");
+  fs::create_symlink(dir_ / "elsewhere", dir_ / "planted.bsy");
+  EXPECT_FALSE(CreateExclusively(dir_ / "planted.bsy", "1"));
+  EXPECT_FALSE(fs::exists(dir_ / "elsewhere"));
+  EXPECT_THROW(CreateExclusively(dir_ / "no-such-dir" / "x.bsy", "1"), FileError);
+}
+
 TEST_F(FilesTest, ReplacingThroughALinkReplacesItsTargetAndKeepsTheLink) {
   fs::create_directory(dir_ / "shared");
   fs::create_directory(dir_ / "node1");

@@ -11,7 +11,8 @@ import pathlib
 import re
 import sys
 
-# (path, layer, rank)
+# (path, layer, rank): the league's FTN carriage sits above the records; rank 7 is the league's,
+# between it and the visit that shows the league's page.
 LAYERS = [
     ("platform", "platform", 0),
     ("nodecfg", "nodecfg", 1),
@@ -20,8 +21,10 @@ LAYERS = [
     ("door/bbs", "bbs", 4),
     ("door/game", "game", 5),
     ("door/records", "records", 5),
-    ("door/visit", "visit", 6),
-    ("door/main.cc", "main", 7),
+    ("league/ftn", "league ftn", 6),
+    ("league", "league", 7),
+    ("door/visit", "visit", 8),
+    ("door/main.cc", "main", 9),
 ]
 
 TEST_FOLDERS = {"testing", "bench"}
@@ -39,7 +42,7 @@ def layer_of(path):
 def main():
     top = pathlib.Path(sys.argv[1])
     faults = []
-    for root in ("platform", "nodecfg", "door"):
+    for root in ("platform", "nodecfg", "door", "league"):
         for source in sorted((top / root).rglob("*")):
             if source.suffix not in (".h", ".cc"):
                 continue

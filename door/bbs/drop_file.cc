@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "door/bbs/visible_text.h"
 #include "nodecfg/text_lines.h"
 
 namespace zandrel {
@@ -14,12 +15,12 @@ namespace {
 
 // What one rule of a drop-file layout does with the characters it takes.
 enum class Action {
-  kBaud,                // the line speed text
-  kBaudLocalIfLoca,     // PCBoard: "Loca" marks a local session
-  kBaudFromSpeedCode,   // Wildcat 2.x: a digit standing for a speed
-  kBaudLocalIfZero,     // Spitfire: a line that is exactly "0" is local, else the speed
-  kLocalIfExactly,      // the taken text equal to the rule's text marks a local session
-  kLocalIfBeginsWith,   // the taken text starting with the rule's text marks a local session
+  kBaud,               // the line speed text
+  kBaudLocalIfLoca,    // PCBoard: "Loca" marks a local session
+  kBaudFromSpeedCode,  // Wildcat 2.x: a digit standing for a speed
+  kBaudLocalIfZero,    // Spitfire: a line that is exactly "0" is local, else the speed
+  kLocalIfExactly,     // the taken text equal to the rule's text marks a local session
+  kLocalIfBeginsWith,  // the taken text starting with the rule's text marks a local session
   kGraphics,
   kGraphicsMinusOneIsOne,  // PCBoard 12: "-1" is graphics
   kGraphicsTrueFalse,      // Spitfire
@@ -28,9 +29,9 @@ enum class Action {
   kMinutesFromSeconds,  // WWIV gives seconds
   kFirstName,
   kLastName,
-  kSplitName,          // first word, then the following `width` characters
-  kSplitPcBoardName,   // first word, then up to the first pair of spaces
-  kFixedMinutes,       // the BBS does not say; the text is the rule's text
+  kSplitName,           // first word, then the following `width` characters
+  kSplitPcBoardName,    // first word, then up to the first pair of spaces
+  kFixedMinutes,        // the BBS does not say; the text is the rule's text
   kGraphicsZeroIsNone,  // DOOR32.SYS emulation: 0 is plain ASCII, every other value has ANSI
   kCommType,
   kCommHandle,
@@ -54,39 +55,45 @@ struct Layout {
 
 // One layout per BBS type, walked rule by rule in order.
 const Layout kLayouts[] = {
-    {"1", "dorinfo1.def",
+    {"1",
+     "dorinfo1.def",
      {{{5, 1, 4, Action::kBaud},
        {7, 1, 15, Action::kFirstName},
        {8, 1, 15, Action::kLastName},
        {10, 1, 1, Action::kGraphics},
        {12, 1, 3, Action::kMinutes}}},
      5},
-    {"2", "PCBoard.sys",
+    {"2",
+     "PCBoard.sys",
      {{{1, 11, 14, Action::kBaudLocalIfLoca},
        {1, 15, 39, Action::kSplitPcBoardName},
        {1, 57, 58, Action::kGraphicsMinusOneIsOne},
        {0, 0, 0, Action::kFixedMinutes, "30"}}},
      4},
-    {"3", "pcboard.sys",
+    {"3",
+     "pcboard.sys",
      {{{1, 12, 12, Action::kGraphics},
        {1, 19, 22, Action::kBaudLocalIfLoca},
        {1, 85, 108, Action::kSplitPcBoardName},
        {0, 0, 0, Action::kFixedMinutes, "30"}}},
      4},
-    {"4", "Callinfo.bbs",
+    {"4",
+     "Callinfo.bbs",
      {{{1, 1, 0, Action::kSplitName, "", 15},
        {2, 1, 0, Action::kBaudFromSpeedCode},
        {5, 1, 4, Action::kMinutes},
        {6, 1, 10, Action::kGraphics},
        {28, 1, 6, Action::kLocalIfExactly, "LOCAL"}}},
      5},
-    {"5", "sfdoors.dat",
+    {"5",
+     "sfdoors.dat",
      {{{2, 1, 0, Action::kSplitName, "", 15},
        {5, 1, 0, Action::kBaudLocalIfZero},
        {7, 1, 4, Action::kMinutes},
        {10, 1, 0, Action::kGraphicsTrueFalse}}},
      4},
-    {"6", "door.sys",
+    {"6",
+     "door.sys",
      {{{2, 1, 4, Action::kBaud},
        {10, 1, 0, Action::kSplitName, "", 15},
        {19, 1, 4, Action::kMinutes},
@@ -95,14 +102,16 @@ const Layout kLayouts[] = {
        {2, 1, 0, Action::kLocalIfBeginsWith, "Local"},
        {2, 1, 0, Action::kLocalIfBeginsWith, "LOCAL"}}},
      7},
-    {"7", "chain.txt",
+    {"7",
+     "chain.txt",
      {{{2, 1, 0, Action::kSplitName, "", 25},
        {14, 1, 1, Action::kGraphics},
        {16, 1, 0, Action::kMinutesFromSeconds},
        {20, 1, 4, Action::kBaud},
        {15, 1, 0, Action::kLocalIfExactly, "0"}}},
      5},
-    {"8", "door32.sys",
+    {"8",
+     "door32.sys",
      {{{1, 1, 0, Action::kCommType},
        {2, 1, 0, Action::kCommHandle},
        {3, 1, 4, Action::kBaud},
@@ -227,15 +236,6 @@ void Apply(const Rule& rule, std::string_view taken, CallerInfo& caller) {
   }
 }
 
-// The name goes to the sysop's console, the caller, the player file, the bulletins and later
-// callers' screens: a control byte in it would drive every one of those terminals.
-void ReplaceControlBytes(std::string& name) {
-  constexpr char kStandIn = '?';
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = kStandIn;
-  }
-}
-
 }  // namespace
 
 std::string_view DropFileType(std::string_view path, std::string_view configured_type) {
@@ -258,13 +258,13 @@ CallerInfo ParseDropFile(std::string_view userfile_type, std::string_view conten
     const Rule& rule = layout->rules[static_cast<size_t>(i)];
     const std::string& line = lines.Line(static_cast<size_t>(rule.line));
     const std::string taken =
-        rule.last == 0 ? Characters(line, static_cast<size_t>(rule.first), line.size())
-                       : Characters(line, static_cast<size_t>(rule.first),
-                                    static_cast<size_t>(rule.last));
+        rule.last == 0
+            ? Characters(line, static_cast<size_t>(rule.first), line.size())
+            : Characters(line, static_cast<size_t>(rule.first), static_cast<size_t>(rule.last));
     Apply(rule, taken, caller);
   }
-  ReplaceControlBytes(caller.first_name);
-  ReplaceControlBytes(caller.last_name);
+  caller.first_name = VisibleText(caller.first_name);
+  caller.last_name = VisibleText(caller.last_name);
   return caller;
 }
 

@@ -22,6 +22,9 @@ MAN_PAGES = ["usr/share/man/man6/Zandrel.6.gz", "usr/share/man/man6/logoview.6.g
 PROGRAMS = ["usr/bin/Zandrel", "usr/bin/Rulkcfg", "usr/bin/logoview"]
 DOCUMENTS = ["usr/share/doc/zandrel/Zandrel.doc", "usr/share/doc/zandrel/README.md",
              "usr/share/doc/zandrel/logoview.md"]
+# What --version prints, with the package's version.
+VERSION_LINES = {"Zandrel": "Zandrel %s\n", "Rulkcfg": "Rulkcfg (Zandrel) %s\n",
+                 "logoview": "logoview (Zandrel) %s\n"}
 # What the package must declare for the libraries the programs link.
 NEEDED_DEPENDENCIES = ["libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16"]
 ENV = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
@@ -89,6 +92,23 @@ class DebianPackageTest(unittest.TestCase):
                 # Stripped for the package: no debugging sections left.
                 sections = run(["objdump", "-h", path]).stdout
                 self.assertNotIn(".debug_info", sections)
+
+    def test_one_release_number_everywhere(self):
+        version = run(["dpkg-deb", "-f", self.deb, "Version"]).stdout.strip()
+        # The game's own screens say "ver 1.5": the release must be a 1.5.x.
+        self.assertTrue(version.startswith("1.5."), version)
+        for program in PROGRAMS:
+            with self.subTest(program):
+                name = os.path.basename(program)
+                shown = run([os.path.join(self.root, program), "--version"],
+                            stdin=subprocess.DEVNULL)
+                self.assertEqual(shown.returncode, 0, shown.stderr)
+                self.assertEqual(shown.stdout, VERSION_LINES[name] % version)
+        for page in MAN_PAGES:
+            with self.subTest(page):
+                with gzip.open(os.path.join(self.root, page), "rt", encoding="utf-8") as source:
+                    title = source.readline()
+                self.assertIn('"Zandrel %s"' % version, title)
 
     def test_manual_pages_render_without_warnings(self):
         for page in MAN_PAGES:
