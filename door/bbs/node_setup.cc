@@ -47,29 +47,31 @@ uint32_t SpeedFromLockedRate(const std::string& locked_rate, const std::string& 
 }
 }  // namespace
 
-void ReadNodeConfig(Session& session, std::string_view node_text) {
+std::optional<std::string> ReadNodeConfig(Session& session, std::string_view node_text) {
   const std::string name = NodeConfigFileName(node_text);
   const auto content = ReadWholeFile(ResolveNoCase(session.os.directory, name));
   if (!content) {
     const std::string shown = "Zandrel" + std::string(node_text) + ".cfg";
-    FailStartup(session, {"Error #1..." + std::string(1, kQuote) + shown + kQuote +
-                              " bad or missing! Please check",
-                          "for " + shown + " in the current path and/or run " + kQuote +
-                              "Rulkcfg.exe" + kQuote + " first."});
+    return ShowStartupProblem(session, {"Error #1..." + std::string(1, kQuote) + shown + kQuote +
+                                            " bad or missing! Please check",
+                                        "for " + shown + " in the current path and/or run " +
+                                            kQuote + "Rulkcfg.exe" + kQuote + " first."});
   }
   session.node = ParseNodeConfig(*content);
+  return std::nullopt;
 }
 
-void ReadDropFile(Session& session) {
+std::optional<std::string> ReadDropFile(Session& session) {
   const DropFileSource source = DropFileToRead(
       session.drop_file_argument, session.node.drop_file_path, session.node.userfile_type);
-  if (DropFileName(source.type).empty()) return;
+  if (DropFileName(source.type).empty()) return std::nullopt;
   const auto content = ReadWholeFile(ResolveNoCase(session.os.directory, source.path));
   if (!content) {
-    FailStartup(session, {"Error #2 - " + source.path + " invalid or missing. ",
-                          "Please check path given in Rulkcfg.exe"});
+    return ShowStartupProblem(session, {"Error #2 - " + source.path + " invalid or missing. ",
+                                        "Please check path given in Rulkcfg.exe"});
   }
   session.caller = ParseDropFile(source.type, *content);
+  return std::nullopt;
 }
 
 void OpenCallerLine(Session& session) {
@@ -94,10 +96,11 @@ void OpenCallerLine(Session& session) {
   line.ClearTxBuffer();
 }
 
-void LoadNodeSetup(Session& session, std::string_view node_text) {
-  ReadNodeConfig(session, node_text);
-  ReadDropFile(session);
+std::optional<std::string> LoadNodeSetup(Session& session, std::string_view node_text) {
+  if (auto problem = ReadNodeConfig(session, node_text)) return problem;
+  if (auto problem = ReadDropFile(session)) return problem;
   OpenCallerLine(session);
+  return std::nullopt;
 }
 
 }  // namespace zandrel

@@ -20,12 +20,7 @@ std::string Config(const std::string& port, const std::string& rate, const std::
 
 TEST(NodeSetupTest, AMissingConfigurationNamesTheFileAsTyped) {
   FakeDoor f;
-  try {
-    LoadNodeSetup(f.door().session, "03");
-    FAIL();
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 0);
-  }
+  EXPECT_TRUE(LoadNodeSetup(f.door().session, "03"));
   const ScreenModel& s = f.console.screen();
   EXPECT_EQ(Row(s, 1), "Error #1...\"Zandrel03.cfg\" bad or missing! Please check");
   EXPECT_EQ(Row(s, 2), "for Zandrel03.cfg in the current path and/or run \"Rulkcfg.exe\" first.");
@@ -37,7 +32,7 @@ TEST(NodeSetupTest, AMissingConfigurationNamesTheFileAsTyped) {
 TEST(NodeSetupTest, AMissingDropFileGivesErrorTwo) {
   FakeDoor f;
   f.WriteFile("zandrel1.cfg", Config("COM1", "NO", "1 bbs/dorinfo1.def"));
-  EXPECT_THROW(LoadNodeSetup(f.door().session, "1"), ProgramExit);
+  EXPECT_TRUE(LoadNodeSetup(f.door().session, "1"));
   const ScreenModel& s = f.console.screen();
   EXPECT_EQ(Row(s, 1), "Error #2 - bbs/dorinfo1.def invalid or missing.");
   EXPECT_EQ(Row(s, 2), "Please check path given in Rulkcfg.exe");
@@ -51,7 +46,7 @@ TEST(NodeSetupTest, TheDropFileIsFoundWithoutRegardToCase) {
   f.WriteFile("zandrel1.cfg", Config("COM1", "NO", "1 bbs/dorinfo1.def"));
   f.WriteFile("bbs/DORINFO1.DEF",
               "\r\n\r\n\r\n\r\n2400 BAUD\r\n\r\nJOHN\r\nSMITH\r\n\r\n1\r\n\r\n30\r\n");
-  LoadNodeSetup(f.door().session, "1");
+  EXPECT_FALSE(LoadNodeSetup(f.door().session, "1"));
   EXPECT_EQ(f.door().session.caller.FullName(), "JOHN SMITH");
   EXPECT_EQ(f.door().session.node.games_per_day, 2);
 }

@@ -35,48 +35,50 @@ void ScoreAndRemark(Session& session, GameState& game) {
   }
 }
 
-BallOutcome RollFirstBall(Session& session, GameState& game, const BallThrower& throw_ball) {
+Ending RollFirstBall(Session& session, GameState& game, const BallThrower& throw_ball) {
   game.rack.Clear();
   game.left_gutter = game.right_gutter = false;
   game.ball_no = 1;
-  if (throw_ball(session, game) == BallOutcome::kCallerQuit) return BallOutcome::kCallerQuit;
+  if (const Ending ending = throw_ball(session, game); ending != Ending::kNone) return ending;
   ScoreAndRemark(session, game);
-  return BallOutcome::kRolled;
+  return Ending::kNone;
 }
 
-BallOutcome RollSecondBall(Session& session, GameState& game, const BallThrower& throw_ball) {
+Ending RollSecondBall(Session& session, GameState& game, const BallThrower& throw_ball) {
   PinRack& rack = game.rack;
   rack.down = rack.hit;
   rack.hit.fill(0);
   game.left_gutter = game.right_gutter = false;
-  if (throw_ball(session, game) == BallOutcome::kCallerQuit) return BallOutcome::kCallerQuit;
+  if (const Ending ending = throw_ball(session, game); ending != Ending::kNone) return ending;
   for (int pin = 1; pin <= 10; ++pin) {
     if (rack.hit[pin]) rack.down[pin] = 1;
   }
   ScoreAndRemark(session, game);
-  return BallOutcome::kRolled;
+  return Ending::kNone;
 }
 
 }  // namespace
 
-GameEnd BowlGame(Session& session, GameState& game, const BallThrower& throw_ball) {
+Ending BowlGame(Session& session, GameState& game, const BallThrower& throw_ball) {
   StartOfGame(session, game);
   for (;;) {
-    if (RollFirstBall(session, game, throw_ball) == BallOutcome::kCallerQuit)
-      return GameEnd::kCallerQuit;
+    if (const Ending ending = RollFirstBall(session, game, throw_ball); ending != Ending::kNone) {
+      return ending;
+    }
     game.ball_no = 2;
     ClearLaneMarks(session);
-    if (game.game_over) return GameEnd::kFinished;
+    if (game.game_over) return Ending::kNone;
     if (game.sheet.strike[game.frame_no]) {
       DrawFullRack(session);
       ++game.frame_no;
       continue;
     }
-    if (RollSecondBall(session, game, throw_ball) == BallOutcome::kCallerQuit)
-      return GameEnd::kCallerQuit;
+    if (const Ending ending = RollSecondBall(session, game, throw_ball); ending != Ending::kNone) {
+      return ending;
+    }
     DrawFullRack(session);
     ClearLaneMarks(session);
-    if (game.game_over) return GameEnd::kFinished;
+    if (game.game_over) return Ending::kNone;
     ++game.frame_no;
   }
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "door/session/error_log.h"
 #include "door/session/key_input.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
@@ -15,8 +14,6 @@ namespace {
 constexpr int kFirstRow = 13;  // the title box of the lane screen, rows 13-21 from column 26
 constexpr int kTextColumn = 26;
 constexpr int kLineWidth = 51;
-// How often a wait for a key looks at the carrier when nothing arrives.
-constexpr int kCarrierCheckMs = 1000;
 
 using Page = std::array<const char*, 9>;
 
@@ -61,8 +58,6 @@ constexpr std::array<Page, 3> kPages = {{
 const char kPracticeTitle[] = "                 \"Practice Throws\"                 ";
 const char kPracticeCounter[] = "                         4                         ";
 
-void CheckCarrier(Session& session) { EndVisitIfCallerGone(session); }
-
 void BlankLine(Session& session, int row) {
   SendAt(session, pc::kBlack, pc::kGrey, row, kTextColumn, std::string(kLineWidth, ' '));
 }
@@ -85,37 +80,20 @@ void ShowPracticePanel(Session& session) {
 
 }  // namespace
 
-std::string ReadInstructionKey(Session& session) {
-  CheckCarrier(session);
-  while (!session.os.keyboard.KeyWaiting() && session.os.serial.RxBufferEmpty()) {
-    session.os.waiter.Wait(kCarrierCheckMs);
-    CheckCarrier(session);
-  }
-  std::string key;
-  if (!session.os.serial.RxBufferEmpty()) key = UpperCased(session.os.serial.ReadByte());
-  if (session.os.keyboard.KeyWaiting()) {
-    const uint8_t code = session.os.keyboard.ReadKey();
-    key = UpperCased(code);
-    // An extended key brings its scan code along; it is one key, and never Enter.
-    if (code == 0) session.os.keyboard.ReadKey();
-  }
-  return key;
+Ending WaitForEnter(Session& session) {
+  return GetKeyOneOf(session, "\r", KeyWatch::kCallerOnly).ending;
 }
 
-void WaitForEnter(Session& session) {
-  while (ReadInstructionKey(session) != "\r") {
-  }
-}
-
-void ShowInstructions(Session& session) {
+Ending ShowInstructions(Session& session) {
   for (int row = 8; row <= 10; ++row) {
     SendAt(session, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
   }
   for (const Page& page : kPages) {
     ShowPage(session, page);
-    WaitForEnter(session);
+    if (const Ending ending = WaitForEnter(session); ending != Ending::kNone) return ending;
   }
   ShowPracticePanel(session);
+  return Ending::kNone;
 }
 
 }  // namespace zandrel

@@ -17,21 +17,23 @@ constexpr int kPracticeThrows = 4;
 constexpr int kPauseAfterThrowMs = 1500;
 }  // namespace
 
-void RunInstructionsAndPractice(Session& session, GameState& game) {
-  ShowInstructions(session);
+Ending RunInstructionsAndPractice(Session& session, GameState& game) {
+  if (const Ending ending = ShowInstructions(session); ending != Ending::kNone) return ending;
   game.ball_no = 1;
   session.practice_mode = true;
   for (int throws_left = kPracticeThrows; throws_left > 0; --throws_left) {
     game.rack.Clear();
     game.left_gutter = game.right_gutter = false;
     SendAt(session, pc::kWhite, pc::kGrey, 18, 51, std::to_string(throws_left));
-    ThrowBall(session, game);
+    // No quit is asked while practising: only the end of the call ends the practice.
+    if (const Ending ending = ThrowBall(session, game); ending != Ending::kNone) return ending;
     session.os.clock.Delay(kPauseAfterThrowMs);
     DrawFullRack(session);
     ClearLaneMarks(session);
   }
   SendArt(session, MainMenuPanelArt());
   session.practice_mode = false;
+  return Ending::kNone;
 }
 
 }  // namespace zandrel

@@ -7,14 +7,14 @@
 
 namespace zandrel {
 
-BallOutcome ThrowBall(Session& session, GameState& game) {
-  const ThrowChoice release = TakeThrow(session, game);
-  if (release == ThrowChoice::kQuit) return BallOutcome::kCallerQuit;
-  RunCurveBar(session, game, release);
+Ending ThrowBall(Session& session, GameState& game) {
+  const Release release = TakeThrow(session, game);
+  if (release.ending != Ending::kNone) return release.ending;
+  RunCurveBar(session, game, release.choice);
   RollBall(session, game);
   PinAction(session, game);
   ShowFallingPins(session, game);
-  return BallOutcome::kRolled;
+  return Ending::kNone;
 }
 
 }  // namespace zandrel

@@ -64,21 +64,25 @@ void ToggleComments(Session& session, int column) {
   CursorBesideBall(session, column);
 }
 
-// The quit question; true when the caller confirms, and the box is put back when not.
-bool ConfirmQuit(Session& session, int column) {
+// The quit question: kCallerQuit when the caller confirms, kNone with the box put back when
+// not, or why the call ends.
+Ending ConfirmQuit(Session& session, int column) {
   SendAt(session, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
   SendAt(session, pc::kYellow, pc::kGrey, 9, 49, "Current Score will be Used!");
-  if (GetKeyOneOf(session, "YN\r") != "N") return true;
+  const KeyEvent answer = GetKeyOneOf(session, "YN\r");
+  if (!answer.IsKey()) return answer.ending;
+  if (answer.key != "N") return Ending::kCallerQuit;
   SendAt(session, pc::kBlack, pc::kGrey, 8, 49, std::string(26, ' '));
   SendAt(session, pc::kBlack, pc::kGrey, 9, 49, std::string(27, ' '));
   CursorBesideBall(session, column);
-  return false;
+  return Ending::kNone;
 }
 
-// The whole game screen sent again, for a caller whose screen got garbled.
-void RedrawScreen(Session& session, GameState& game) {
+// The whole game screen sent again, for a caller whose screen got garbled; or why the call
+// ends, found by the clock on the way.
+Ending RedrawScreen(Session& session, GameState& game) {
   SendArt(session, LaneScreenArt());
-  ClockTick(session);
+  if (const Ending ending = ClockTick(session); ending != Ending::kNone) return ending;
   DrawStatusLine(session);
   RedrawScoreSheet(session, game);
   // The lane screen fills the message box with the main menu.
@@ -88,16 +92,19 @@ void RedrawScreen(Session& session, GameState& game) {
   DrawPlayerPanel(session);
   EraseDownPins(session, game);
   SendAt(session, pc::kBlack, pc::kBrown, kBallRow, kStartColumn, "O");
+  return Ending::kNone;
 }
 
 }  // namespace
 
-ThrowChoice TakeThrow(Session& session, GameState& game) {
+Release TakeThrow(Session& session, GameState& game) {
   int column = kStartColumn;
   SendText(session, CursorTo(kBallRow, column) + kOnLane + "O");
   SendText(session, CursorTo(kBallRow, column + 1));
   for (;;) {
-    const ThrowChoice choice = ChoiceOf(session, GetKey(session));
+    const KeyEvent event = GetKey(session);
+    if (!event.IsKey()) return {ThrowChoice::kNone, event.ending};
+    const ThrowChoice choice = ChoiceOf(session, event.key);
     switch (choice) {
       case ThrowChoice::kLeft:
         if (column == kLeftmostColumn) break;
@@ -113,17 +120,22 @@ ThrowChoice TakeThrow(Session& session, GameState& game) {
       case ThrowChoice::kComments:
         ToggleComments(session, column);
         break;
-      case ThrowChoice::kQuit:
-        if (ConfirmQuit(session, column)) return ThrowChoice::kQuit;
+      case ThrowChoice::kQuit: {
+        const Ending ending = ConfirmQuit(session, column);
+        if (ending == Ending::kCallerQuit) return {ThrowChoice::kQuit, ending};
+        if (ending != Ending::kNone) return {ThrowChoice::kNone, ending};
         break;
+      }
       case ThrowChoice::kRedraw:
-        RedrawScreen(session, game);
+        if (const Ending ending = RedrawScreen(session, game); ending != Ending::kNone) {
+          return {ThrowChoice::kNone, ending};
+        }
         column = kStartColumn;
         break;
       case ThrowChoice::kThrow:
       case ThrowChoice::kStraightRoll:
         game.ball_column = game.release_column = column;
-        return choice;
+        return {choice, Ending::kNone};
       case ThrowChoice::kNone:
         break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "door/session/ending.h"
+
 namespace zandrel {
 
 struct GameState;
@@ -17,11 +19,17 @@ enum class ThrowChoice {
   kRedraw,        // "R", not while practising: the whole game screen sent again
 };
 
+// How the ball is to be released (kThrow or kStraightRoll), or why it is not: the caller
+// confirmed quitting (choice kQuit, ending kCallerQuit) or the call ends (choice kNone).
+struct Release {
+  ThrowChoice choice = ThrowChoice::kNone;
+  Ending ending = Ending::kNone;
+};
+
 // Lets the caller place the ball on row 22 and handles the comments and redraw keys in place.
-// Returns, with the release column set, how the ball is to be released (kThrow or
-// kStraightRoll), or kQuit when the caller confirmed quitting; the quit is the caller's to
+// Returns the release with the release column set; a quit or a call's end is the caller's to
 // carry out.
-ThrowChoice TakeThrow(Session& session, GameState& game);
+Release TakeThrow(Session& session, GameState& game);
 
 // Runs the curve bar on row 9 until the caller stops it with the space bar or it reaches its
 // end, and sets the curve stop with its drift and hook rows; after a straight-roll release it

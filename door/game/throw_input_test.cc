@@ -32,7 +32,7 @@ class ThrowInputTest : public ::testing::Test {
 
 TEST_F(ThrowInputTest, FourMovesLeftDownToColumn3AndNoFurther) {
   Type("444444444446 ");
-  EXPECT_EQ(TakeThrow(door().session, door().game), ThrowChoice::kThrow);
+  EXPECT_EQ(TakeThrow(door().session, door().game).choice, ThrowChoice::kThrow);
   EXPECT_EQ(game().release_column, 4);
   EXPECT_EQ(game().ball_column, 4);
   // Eight moves, then nothing until "6" moves it back to column 4.
@@ -62,13 +62,13 @@ TEST_F(ThrowInputTest, OtherKeysAreIgnoredWithoutOutput) {
 
 TEST_F(ThrowInputTest, FiveIsIgnoredUnlessStraightRollsAreAllowed) {
   Type("546 ");
-  EXPECT_EQ(TakeThrow(door().session, door().game), ThrowChoice::kThrow);
+  EXPECT_EQ(TakeThrow(door().session, door().game).choice, ThrowChoice::kThrow);
   EXPECT_EQ(game().release_column, 11);
 
   door().session.node.straight_roll_allowed = true;
   td.ClearTranscript();
   Type("45");
-  EXPECT_EQ(TakeThrow(door().session, door().game), ThrowChoice::kStraightRoll);
+  EXPECT_EQ(TakeThrow(door().session, door().game).choice, ThrowChoice::kStraightRoll);
   EXPECT_EQ(game().release_column, 10);
 }
 
@@ -77,7 +77,7 @@ TEST_F(ThrowInputTest, FiveFillsTheBarToTheStraightMarkByItself) {
   game().drift_row = 13;
   game().hook_row = 7;
   Type("5 ");  // a space typed ahead is not read
-  const ThrowChoice release = TakeThrow(door().session, door().game);
+  const ThrowChoice release = TakeThrow(door().session, door().game).choice;
   td.ClearTranscript();
   RunCurveBar(door().session, door().game, release);
   EXPECT_EQ(game().curve_stop, 34);
@@ -224,7 +224,7 @@ TEST_F(ThrowInputTest, QuitAnsweredYesEndsTheThrowWithTheQuit) {
     quitting.fake.keyboard.TypeText("6q");
     quitting.fake.keyboard.TypeText(answer);
     quitting.fake.keyboard.TypeText(" ");
-    EXPECT_EQ(TakeThrow(quitting.door().session, quitting.door().game), ThrowChoice::kQuit)
+    EXPECT_EQ(TakeThrow(quitting.door().session, quitting.door().game).choice, ThrowChoice::kQuit)
         << answer;
     const std::string& sent = quitting.transcript();
     EXPECT_TRUE(sent.ends_with(ColorAt(14, 7, 9, 49) + "Current Score will be Used!")) << answer;

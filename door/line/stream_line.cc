@@ -2,7 +2,6 @@
 
 #include "door/line/line_wait.h"
 #include "platform/cp437.h"
-#include "platform/program_exit.h"
 #include "platform/signals.h"
 
 namespace zandrel {
@@ -24,7 +23,7 @@ SerialOpenResult StreamLine::Open(uint16_t) { return SerialOpenResult::kOpened; 
 void StreamLine::Close() {
   // The farewell still reaches a caller who reads it; one who does not gets no more time than
   // a stall allows, and a signal to end cuts it short.
-  WritePending(false);
+  WritePending();
   pending_.clear();
 }
 
@@ -64,7 +63,7 @@ void StreamLine::ClearRxBuffer() {
 
 int StreamLine::PollFd() const { return call_lost_ ? -1 : stream_.fd(); }
 
-void StreamLine::Flush() { WritePending(true); }
+void StreamLine::Flush() { WritePending(); }
 
 void StreamLine::TakeArrivedBytes() {
   uint8_t chunk[kReadChunk];
@@ -83,7 +82,7 @@ void StreamLine::TakeArrivedBytes() {
   for (char key : keys) rx_ring_.Put(static_cast<uint8_t>(key));
 }
 
-void StreamLine::WritePending(bool may_end_program) {
+void StreamLine::WritePending() {
   LineWait wait(clock_);
   size_t done = 0;
   while (done < pending_.size() && !call_lost_) {
@@ -94,12 +93,9 @@ void StreamLine::WritePending(bool may_end_program) {
       wait.Restart();
       continue;
     }
-    // With nobody on the line the rest is dropped; the door notices at its next carrier test.
-    if (stream_.HungUp()) break;
-    if (TerminationRequested()) {
-      if (may_end_program) EndProgram(0);
-      break;
-    }
+    // With nobody on the line, or the program asked to stop, the rest is dropped; the door
+    // notices at its next carrier test or key wait.
+    if (stream_.HungUp() || TerminationRequested()) break;
     if (!wait.Pause()) call_lost_ = true;
   }
   pending_.clear();

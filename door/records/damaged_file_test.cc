@@ -58,15 +58,16 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
     fake.WriteFile("rulkwin.dat", "WINNER\r\n1,000\r\n");
     const bool whole = content.size() % kPlayerRecordSize == 0 && !content.empty();
     try {
-      LookUpPlayer(fake.door().session, fake.door().records);
+      const bool let_in = LookUpPlayer(fake.door().session, fake.door().records);
       ASSERT_TRUE(whole) << "a broken file was accepted";
+      if (!let_in) {
+        ++full;
+        continue;
+      }
     } catch (const FileError&) {
       ASSERT_FALSE(whole);
       EXPECT_EQ(fake.ReadFile("Zandrel.dat"), content);
       ++refused;
-      continue;
-    } catch (const ProgramExit&) {
-      ++full;
       continue;
     }
     ++used;

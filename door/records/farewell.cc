@@ -11,6 +11,9 @@ namespace zandrel {
 
 void ShowFarewell(Session& session) {
   SendArt(session, FarewellArt());
+  // A caller found gone by the farewell's writes ends the visit as a lost call, with the
+  // bulletins as they were.
+  if (session.caller_gone) return;
   WriteBulletins(session);
   session.os.clock.Delay(1500);
   SendText(session, kClearToGreyOnBlack);

@@ -67,11 +67,11 @@ void ShowLastMonthsWinner(Session& session) {
   SendAt(session, 8, pc::kGrey, 5, 57, winner.points);
 }
 
-void WaitForEnter(Session& session) {
+Ending WaitForEnter(Session& session) {
   const std::string white = Rendition("1;37"), blue = Rendition("1;34");
   SendAt(session, pc::kLightBlue, pc::kBlack, 23, 26,
          "Press " + white + "[" + blue + "Enter" + white + "]" + blue + " to Continue:");
-  GetKeyOneOf(session, "\r");
+  return GetKeyOneOf(session, "\r").ending;
 }
 
 void EraseList(Session& session) {
@@ -82,7 +82,7 @@ void EraseList(Session& session) {
 
 }  // namespace
 
-void ShowStandingsPages(Session& session) {
+Ending ShowStandingsPages(Session& session) {
   std::vector<PlayerRecord> slots = ReadPlayerFile(StandingsPath(session, kPlayerFileName));
   if (slots.size() > kMaxPlayers) slots.resize(kMaxPlayers);
   const size_t count = slots.size();
@@ -99,15 +99,15 @@ void ShowStandingsPages(Session& session) {
     }
     ShowHighestGame(session, slots);
     ShowLastMonthsWinner(session);
-    WaitForEnter(session);
-    if (place > count) return;
+    if (const Ending ending = WaitForEnter(session); ending != Ending::kNone) return ending;
+    if (place > count) return Ending::kNone;
     EraseList(session);
   }
 }
 
-void ShowHighScores(Session& session) {
+Ending ShowHighScores(Session& session) {
   SendArt(session, HighScoreFrameArt());
-  ShowStandingsPages(session);
+  return ShowStandingsPages(session);
 }
 
 }  // namespace zandrel

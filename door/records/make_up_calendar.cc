@@ -82,11 +82,14 @@ std::string Shown(const std::string& entry) {
   return shown;
 }
 
-std::string ReadEntry(Session& session) {
+// The caller's entry up to Enter, or why the call ends instead.
+KeyEvent ReadEntry(Session& session) {
   std::string entry;
   for (;;) {
-    const std::string key = GetKey(session);
-    if (key == "\r") return entry;
+    const KeyEvent event = GetKey(session);
+    if (!event.IsKey()) return event;
+    const std::string& key = event.key;
+    if (key == "\r") return {entry, Ending::kNone};
     if (key == "\b") {
       // Nothing to take back: the label left of the field stays as it is.
       if (entry.empty()) continue;
@@ -107,7 +110,7 @@ void MarkPlayed(std::string& days, int day) {
 
 }  // namespace
 
-std::optional<int> ChooseMakeUpDay(Session& session, RecordsState& records) {
+MakeUpChoice ChooseMakeUpDay(Session& session, RecordsState& records) {
   MakeDateText(session);
   SendAt(session, pc::kBlack, pc::kGrey, 12, 60, session.month_name + " ");
   SetColorAt(session, pc::kWhite, pc::kGrey, kAnswerRow, kAnswerColumn);
@@ -117,22 +120,26 @@ std::optional<int> ChooseMakeUpDay(Session& session, RecordsState& records) {
   for (int day = 1; day <= today; ++day) any_open = any_open || !Played(records.days_text, day);
   ShowCalendar(session, records, today);
 
-  if (GetKeyOneOf(session, "MQ") == "Q") return std::nullopt;
+  const KeyEvent choice = GetKeyOneOf(session, "MQ");
+  if (!choice.IsKey()) return {std::nullopt, choice.ending};
+  if (choice.key == "Q") return {};
 
   for (;;) {
     if (!any_open) {
       ShowNote(session, kNoneToMakeUp);
-      return std::nullopt;
+      return {};
     }
     if (records.make_up_count >= kMakeUpDaysPerVisit) {
       ShowNote(session, kLimitReached);
-      return std::nullopt;
+      return {};
     }
     int row = 15;
     for (std::string_view line : kAskForDate) {
       SendAt(session, pc::kBlack, pc::kGrey, row++, 60, line);
     }
-    const long day = ValueOf(ReadEntry(session));
+    const KeyEvent entry = ReadEntry(session);
+    if (!entry.IsKey()) return {std::nullopt, entry.ending};
+    const long day = ValueOf(entry.key);
     if (day < 1 || day > 31 || day > today) {
       ShowNote(session, kInvalidDate);
     } else if (Played(records.days_text, static_cast<int>(day))) {
@@ -142,7 +149,7 @@ std::optional<int> ChooseMakeUpDay(Session& session, RecordsState& records) {
       records.make_up_mode = true;
       records.known_player = true;
       ++records.make_up_count;
-      return static_cast<int>(day);
+      return {static_cast<int>(day), Ending::kNone};
     }
   }
 }

@@ -61,7 +61,7 @@ Search SearchForCaller(Session& session, RecordsState& records, std::vector<Play
   return searched == kMaxPlayers ? Search::kFileFull : Search::kNotFound;
 }
 
-[[noreturn]] void RefuseForFullFile(Session& session) {
+void RefuseForFullFile(Session& session) {
   const std::string lines[] = {
       "Sorry " + session.caller.first_name + ", this month's standings are full.",
       "The player file holds no more than 99 players.",
@@ -75,12 +75,11 @@ Search SearchForCaller(Session& session, RecordsState& records, std::vector<Play
   session.os.clock.Delay(4000);
   SendText(session, Rendition("0") + std::string(kCsi) + "2J");
   session.os.clock.Delay(500);
-  EndProgram(0);
 }
 
 }  // namespace
 
-void LookUpPlayer(Session& session, RecordsState& records) {
+bool LookUpPlayer(Session& session, RecordsState& records) {
   MakeDateText(session);
   Search result;
   {
@@ -96,7 +95,9 @@ void LookUpPlayer(Session& session, RecordsState& records) {
     if (players.empty()) throw FileError(path.string(), "the player file holds no record");
     result = SearchForCaller(session, records, std::move(players));
   }
-  if (result == Search::kFileFull) RefuseForFullFile(session);
+  if (result != Search::kFileFull) return true;
+  RefuseForFullFile(session);
+  return false;
 }
 
 void RecordGame(Session& session, RecordsState& records, int score) {

@@ -5,9 +5,10 @@ namespace zandrel {
 struct RecordsState;
 struct Session;
 
-// Finds the caller in Zandrel.dat (creating the file, closing a finished month, refusing the
-// caller when the file is full) and learns whether the caller has played today.
-void LookUpPlayer(Session& session, RecordsState& records);
+// Finds the caller in Zandrel.dat (creating the file, closing a finished month) and learns
+// whether the caller has played today. False when the file is full: the caller has been told
+// so, and the visit ends the call.
+bool LookUpPlayer(Session& session, RecordsState& records);
 // Adds a game of `score` pins to the caller's record and rewrites the file sorted.
 void RecordGame(Session& session, RecordsState& records, int score);
 // Takes the caller's high game and average from the file again.

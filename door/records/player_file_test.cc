@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include "door/records/change_of_month.h"
+#include "door/records/standings_files.h"
 #include "door/records/testing/player_records.h"
 #include "door/testing/door_fixture.h"
+#include "door/visit/end_call.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
 #include "platform/screen_model.h"
@@ -167,12 +169,7 @@ TEST_F(PlayerFileTest, ReloadTakesTheCallersHighGameAndAverage) {
 TEST_F(PlayerFileTest, AFullFileRefusesANewCaller) {
   PutPlayersOnDisk(fake_, NumberedPlayers(99));
   const std::string before = fake_.ReadFile("Zandrel.dat");
-  try {
-    LookUpPlayer(door().session, door().records);
-    FAIL() << "the caller was let in";
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 0);
-  }
+  EXPECT_FALSE(LookUpPlayer(door().session, door().records)) << "the caller was let in";
   ScreenModel caller_screen;
   caller_screen.Feed(fake_.serial.sent().substr(0, fake_.serial.sent().find("\x1b[0m")));
   const std::string refusal = caller_screen.Text(12, 20, 60) + caller_screen.Text(13, 20, 60) +
@@ -329,7 +326,7 @@ TEST_F(PlayerFileTest, AHeldLockEndsTheWaitAtTheBound) {
   PutPlayersOnDisk(fake_, NumberedPlayers(3));
   const std::string before = fake_.ReadFile("Zandrel.dat");
   FileLock stuck(fake_.directory / "Zandrel.lck");
-  ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] {}));
+  ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] { return true; }) == FileLock::Wait::kTaken);
   door().session.os.standings_lock_wait_ms = 2000;
   fake_.clock.ClearDelays();
   using Operation = void (*)(Door&);
@@ -353,13 +350,14 @@ TEST_F(PlayerFileTest, AHeldLockEndsTheWaitAtTheBound) {
 
 TEST_F(PlayerFileTest, ACallerWhoHangsUpWhileTheLockIsHeldIsALostCall) {
   FileLock stuck(fake_.directory / "Zandrel.lck");
-  ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] {}));
+  ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] { return true; }) == FileLock::Wait::kTaken);
   fake_.serial.DropCarrier();
   try {
     LookUpPlayer(door().session, door().records);
     ADD_FAILURE() << "the lock was taken";
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 0);
+  } catch (const StandingsWaitStopped& stop) {
+    EXPECT_EQ(stop.ending, Ending::kCallerGone);
+    EXPECT_THROW(EndCall(door(), stop.ending), ProgramExit);
   }
   EXPECT_NE(fake_.ReadFile("zandrel.log").find("carrier dropped!!"), std::string::npos);
 }
@@ -380,7 +378,7 @@ TEST_F(PlayerFileTest, ALinkedPlayerFileIsSharedWithItsLock) {
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / "Zandrel.lck"));
 
   FileLock other_node(shared / "Zandrel.lck");
-  ASSERT_TRUE(other_node.Take(fake_.clock, 0, [] {}));
+  ASSERT_TRUE(other_node.Take(fake_.clock, 0, [] { return true; }) == FileLock::Wait::kTaken);
   door().session.os.standings_lock_wait_ms = 0;
   EXPECT_THROW(PlayGame(100), FileError);
 }

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <string>
 
-#include "door/session/error_log.h"
+#include "door/session/hang_up.h"
 #include "door/session/session.h"
 #include "platform/program_exit.h"
 
@@ -27,10 +27,16 @@ StandingsLock::StandingsLock(Session& session) : StandingsLock(session, LockPath
 StandingsLock::StandingsLock(Session& session, const std::filesystem::path& lock_path)
     : lock_(lock_path) {
   const int bound_ms = session.os.standings_lock_wait_ms;
-  if (!lock_.Take(session.os.clock, bound_ms, [&session] { EndVisitIfCallerGone(session); })) {
+  const FileLock::Wait wait =
+      lock_.Take(session.os.clock, bound_ms, [&session] { return !NoteIfCallerGone(session); });
+  if (wait == FileLock::Wait::kTimedOut) {
     const std::string problem =
         "held by another program for " + std::to_string(bound_ms / 1000) + " s";
     throw FileError(lock_path.string(), problem.c_str());
+  }
+  if (wait == FileLock::Wait::kStopped) {
+    throw StandingsWaitStopped{NoteIfCallerGone(session) ? Ending::kCallerGone
+                                                         : Ending::kStopRequested};
   }
   for (const char* name : {kPlayerFileName, kWinnersFileName}) {
     RemoveLeftoverTemporaries(StandingsPath(session, name));

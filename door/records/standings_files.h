@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "door/records/player_record.h"
+#include "door/session/ending.h"
 #include "platform/files.h"
 
 namespace zandrel {
@@ -19,11 +20,18 @@ inline constexpr char kStandingsLockName[] = "Zandrel.lck";
 // A file of the standings in the door's directory, found without regard to case.
 std::filesystem::path StandingsPath(const Session& session, const char* name);
 
+// The wait for the standings lock was given up: the caller hung up meanwhile, or the program
+// was asked to stop. Thrown past the records, whose work is not done, up to the visit, which
+// ends the call with `ending`.
+struct StandingsWaitStopped {
+  Ending ending;
+};
+
 // Held while the standings are read to be rewritten. The lock file lies beside the player
 // file that a link in the door's directory may lead to, so that every node sharing that file
-// shares the lock. A wait longer than the door's bound ends the visit with FileError; a caller
-// who hangs up meanwhile ends it as a lost carrier. Temporary files that ended writers left
-// beside the standings are removed once the lock is held.
+// shares the lock. A wait longer than the door's bound ends the visit with FileError; a wait
+// given up throws StandingsWaitStopped. Temporary files that ended writers left beside the
+// standings are removed once the lock is held.
 class StandingsLock {
  public:
   explicit StandingsLock(Session& session);

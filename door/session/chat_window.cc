@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "door/session/error_log.h"
+#include "door/session/hang_up.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
 
@@ -80,23 +80,29 @@ class Chat {
 
 // The caller has gone: the sysop reads why the chat ended (nothing can reach the caller now),
 // and the visit ends as any lost call does.
-[[noreturn]] void EndChatForLostCarrier(Session& session) {
+Ending EndChatForLostCarrier(Session& session) {
+  session.caller_gone = true;
   const CursorPosition at = session.os.console.Cursor();
   session.os.console.DirectGoTo(at.row < kBottomRow ? at.row + 1 : kTopRow, kLeftColumn);
   session.os.console.DirectWrite(4, 7, "The caller has hung up: carrier lost.");
-  LogCarrierLoss(session);
+  return Ending::kCallerGone;
 }
 
 }  // namespace
 
-void ChatWindow(Session& session) {
+Ending ChatWindow(Session& session) {
   const SavedCursor cursor = RememberCursor(session);
   SendAt(session, pc::kLightGreen, pc::kGrey, 12, 45, " Chat Window ");
   ClearWindow(session);
   SetColorAt(session, pc::kBlack, pc::kGrey, kTopRow, kLeftColumn);
   Chat chat(session);
   while (session.ext_key != kAltX) {
-    if (!session.local() && !session.os.serial.CarrierDetected()) EndChatForLostCarrier(session);
+    // A write that found the caller gone has said nothing to the sysop; the carrier test here
+    // tells why the chat ends.
+    if (session.caller_gone) return Ending::kCallerGone;
+    if (!session.local() && !session.os.serial.CarrierDetected()) {
+      return EndChatForLostCarrier(session);
+    }
     bool typed = false;
     if (!session.os.serial.RxBufferEmpty()) {
       chat.Echo(session.os.serial.ReadByte(), kCaller, true);
@@ -110,11 +116,15 @@ void ChatWindow(Session& session) {
     }
     chat.EndFullOrFinishedLine();
     // No clock runs during the chat, so the wait is only for the next key.
-    if (!typed && session.ext_key != kAltX) session.os.waiter.Wait(60000);
+    if (!typed && session.ext_key != kAltX &&
+        session.os.waiter.Wait(60000) == InputWaiter::WaitResult::kStopRequested) {
+      return Ending::kStopRequested;
+    }
   }
   ClearWindow(session);
   SendAt(session, pc::kWhite, pc::kGrey, 12, 45, std::string(13, '\xC4'));
   RestoreCursor(session, cursor);
+  return session.caller_gone ? Ending::kCallerGone : Ending::kNone;
 }
 
 }  // namespace zandrel

@@ -6,6 +6,7 @@
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
 #include "door/testing/door_fixture.h"
+#include "door/visit/end_call.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -134,9 +135,11 @@ TEST_F(ChatWindowTest, ACallerWhoHangsUpEndsTheChatAndTheVisit) {
   f.waiter.OnWait([&] {
     if (++waits == 1) f.serial.DropCarrier();
   });
+  const Ending ending = ChatWindow(door().session);
+  EXPECT_EQ(ending, Ending::kCallerGone);
   try {
-    ChatWindow(door().session);
-    ADD_FAILURE() << "the chat went on without the caller";
+    EndCall(door(), ending);
+    ADD_FAILURE() << "the visit went on without the caller";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
   }
@@ -155,7 +158,7 @@ TEST(ChatFromGetKeyTest, AltCOpensTheChatAndThePanelIsRedrawnAfterAltX) {
   f.keyboard.TypeExtended(kAltC);
   f.keyboard.TypeText("hello");
   f.keyboard.TypeExtended(kAltX);
-  EXPECT_EQ(GetKey(f.door().session), std::string(1, '\0'));
+  EXPECT_EQ(GetKey(f.door().session).key, std::string(1, '\0'));
   EXPECT_EQ(f.door().session.ext_key, kAltX);
   EXPECT_NE(f.serial.sent().find("Player Information"), std::string::npos);
   EXPECT_EQ(f.waiter.waits(), 0) << "no clock ran during the chat";

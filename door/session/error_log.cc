@@ -5,7 +5,6 @@
 #include "door/session/terminal.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
-#include "platform/signals.h"
 
 namespace zandrel {
 
@@ -44,18 +43,6 @@ void TellCallerOfFileError(Session& session, const FileError& error) {
   const std::string file = std::filesystem::path(error.path()).filename().string();
   SendText(session, std::string(kClearToGreyOnBlack) + "Zandrel has to stop (" + file + ": " +
                         error.problem() + ").\r\n");
-}
-
-void LogCarrierLoss(Session& session) {
-  AppendErrorLogBlock(
-      session, "          carrier dropped!!           ",
-      "           by " + session.caller.first_name + " " + session.caller.last_name);
-  EndProgram(0);
-}
-
-void EndVisitIfCallerGone(Session& session) {
-  if (HangupSeen() || (!session.local() && !session.os.serial.CarrierDetected()))
-    LogCarrierLoss(session);
 }
 
 }  // namespace zandrel

@@ -25,13 +25,6 @@ void LogFileError(Session& session, const FileError& error);
 // the visit.
 void TellCallerOfFileError(Session& session, const FileError& error);
 
-// Records the lost call and ends the program (exit code 0), without a word on the screen.
-[[noreturn]] void LogCarrierLoss(Session& session);
-
-// Ends the visit as a lost call when the caller is gone: the line's carrier dropped, or the
-// door got SIGHUP, which ends a local visit the same way.
-void EndVisitIfCallerGone(Session& session);
-
 inline constexpr char kErrorLogName[] = "zandrel.log";
 
 }  // namespace zandrel

@@ -1,80 +1,94 @@
 #include "door/session/key_input.h"
 
-#include <cctype>
-
 #include "door/session/chat_window.h"
-#include "door/session/error_log.h"
+#include "door/session/hang_up.h"
 #include "door/session/player_panel.h"
 #include "door/session/session.h"
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
-#include "platform/program_exit.h"
+#include "platform/signals.h"
 
 namespace zandrel {
 
 namespace {
 constexpr uint8_t kAltC = 46;
 constexpr int kInactivityLimit = 5;
+// Without the clock nothing changes with the minute; the line is looked at this often for a
+// carrier that dropped without waking the wait.
+constexpr int kCarrierCheckMs = 1000;
 
 bool InputWaiting(Session& session) {
   return session.os.keyboard.KeyWaiting() || !session.os.serial.RxBufferEmpty();
 }
 
-[[noreturn]] void DisconnectForInactivity(Session& session) {
-  SendAt(session, pc::kRed, pc::kGrey, 8, 46, "Disconnected due to Inactivity");
-  session.os.clock.Delay(3000);
-  SendText(session, kClearToGreyOnBlack);
-  EndProgram(0);
-}
-
-void WaitForInput(Session& session) {
-  session.os.waiter.Wait(MillisToNextMinute(session.os.clock.Now()));
-}
-}  // namespace
-
-std::string PollKey(Session& session) {
+// An extended local key brings its scan code along; only a wait that opens the chat keeps it.
+std::string TakeKey(Session& session, bool keep_extended) {
   std::string key;
   if (!session.os.serial.RxBufferEmpty()) key = UpperCased(session.os.serial.ReadByte());
   if (session.os.keyboard.KeyWaiting()) {
     const uint8_t code = session.os.keyboard.ReadKey();
     key = UpperCased(code);
     // Only the sysop's keyboard has extended keys; a zero byte from the line is a plain key.
-    if (code == 0) session.ext_key = session.os.keyboard.ReadKey();
+    if (code == 0) {
+      const uint8_t scan = session.os.keyboard.ReadKey();
+      if (keep_extended) session.ext_key = scan;
+    }
   }
   return key;
 }
+
+// What ends the wait before a key comes, if anything: the clock's time-up, five minutes
+// without a key, or a caller gone.
+Ending WatchWhileWaiting(Session& session, bool clock_runs) {
+  if (!clock_runs) return NoteIfCallerGone(session) ? Ending::kCallerGone : Ending::kNone;
+  const Ending ending = ClockTick(session);
+  if (ending != Ending::kNone) return ending;
+  return session.inactivity_count >= kInactivityLimit ? Ending::kInactive : Ending::kNone;
+}
+}  // namespace
+
+std::string PollKey(Session& session) { return TakeKey(session, true); }
 
 std::string UpperCased(uint8_t code) {
   return std::string(1, static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
 }
 
-std::string GetKeyOneOf(Session& session, std::string_view keys) {
+KeyEvent GetKeyOneOf(Session& session, std::string_view keys, KeyWatch watch) {
   for (;;) {
-    const std::string key = GetKey(session);
-    if (key.size() == 1 && keys.find(key[0]) != std::string_view::npos) return key;
+    KeyEvent event = GetKey(session, watch);
+    if (!event.IsKey()) return event;
+    if (event.key.size() == 1 && keys.find(event.key[0]) != std::string_view::npos) return event;
   }
 }
 
-std::string GetKey(Session& session) {
-  Session& s = session;
-  s.inactivity_count = 0;
-  EndVisitIfCallerGone(session);
+KeyEvent GetKey(Session& session, KeyWatch watch) {
+  const bool sysop_keys = watch == KeyWatch::kSession;
+  const bool clock_runs = sysop_keys && !session.practice_mode;
+  session.inactivity_count = 0;
+  if (TerminationRequested()) return {{}, Ending::kStopRequested};
+  if (NoteIfCallerGone(session)) return {{}, Ending::kCallerGone};
   while (!InputWaiting(session)) {
-    if (s.practice_mode) {
-      // No clock while practising, but a caller who hangs up must not keep the node.
-      EndVisitIfCallerGone(session);
-    } else {
-      ClockTick(session);
-      if (s.inactivity_count >= kInactivityLimit) DisconnectForInactivity(session);
+    const Ending ending = WatchWhileWaiting(session, clock_runs);
+    if (ending != Ending::kNone) return {{}, ending};
+    if (InputWaiting(session)) break;
+    const int wait_ms = sysop_keys ? MillisToNextMinute(session.os.clock.Now()) : kCarrierCheckMs;
+    if (session.os.waiter.Wait(wait_ms) == InputWaiter::WaitResult::kStopRequested) {
+      return {{}, Ending::kStopRequested};
     }
-    if (!InputWaiting(session)) WaitForInput(session);
   }
-  const std::string key = PollKey(session);
-  if (s.ext_key == kAltC) {
-    ChatWindow(session);
+  const std::string key = TakeKey(session, sysop_keys);
+  if (sysop_keys && session.ext_key == kAltC) {
+    const Ending ending = ChatWindow(session);
+    if (ending != Ending::kNone) return {{}, ending};
     DrawPlayerPanel(session);
   }
-  return key;
+  return {key, Ending::kNone};
+}
+
+void ShowInactivityNotice(Session& session) {
+  SendAt(session, pc::kRed, pc::kGrey, 8, 46, "Disconnected due to Inactivity");
+  session.os.clock.Delay(3000);
+  SendText(session, kClearToGreyOnBlack);
 }
 
 }  // namespace zandrel

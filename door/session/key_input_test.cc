@@ -4,6 +4,7 @@
 
 #include "door/session/session_clock.h"
 #include "door/testing/door_fixture.h"
+#include "door/visit/end_call.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -28,20 +29,20 @@ TEST_F(GetKeyTest, CallerKeysAreUpperCasedOnlyForLetters) {
   } cases[] = {{"s", "S"}, {"Q", "Q"}, {"\x82", "\x82"}, {"\r", "\r"}, {"5", "5"}, {"{", "{"}};
   for (const auto& c : cases) {
     f.serial.Type(c.typed);
-    EXPECT_EQ(GetKey(door().session), c.key);
+    EXPECT_EQ(GetKey(door().session).key, c.key);
   }
 }
 
 TEST_F(GetKeyTest, WhenBothSidesTypeTheLocalKeyWinsAndTheCallersIsLost) {
   f.serial.Type("n");
   f.keyboard.Type('y');
-  EXPECT_EQ(GetKey(door().session), "Y");
+  EXPECT_EQ(GetKey(door().session).key, "Y");
   EXPECT_TRUE(f.serial.RxBufferEmpty());
 }
 
 TEST_F(GetKeyTest, ExtendedLocalKeysGiveCodeZeroAndTheirScanCode) {
   f.keyboard.TypeExtended(72);  // up arrow
-  EXPECT_EQ(GetKey(door().session), std::string(1, '\0'));
+  EXPECT_EQ(GetKey(door().session).key, std::string(1, '\0'));
   EXPECT_EQ(door().session.ext_key, 72);
 }
 
@@ -49,7 +50,7 @@ TEST_F(GetKeyTest, AZeroByteFromTheLineNeverWaitsForTheLocalKeyboard) {
   door().session.ext_key = 45;
   f.serial.Type(std::string(1, '\0'));
   f.waiter.OnWait([&] { f.keyboard.Type('x'); });
-  EXPECT_EQ(GetKey(door().session), std::string(1, '\0'));
+  EXPECT_EQ(GetKey(door().session).key, std::string(1, '\0'));
   EXPECT_EQ(door().session.ext_key, 45);
   EXPECT_EQ(f.waiter.waits(), 0);
   EXPECT_FALSE(f.keyboard.KeyWaiting());
@@ -59,14 +60,16 @@ TEST_F(GetKeyTest, WaitsBlockUntilTheNextMinuteInsteadOfSpinning) {
   f.waiter.OnWait([&] {
     if (f.waiter.waits() == 3) f.serial.Type("q");
   });
-  EXPECT_EQ(GetKey(door().session), "Q");
+  EXPECT_EQ(GetKey(door().session).key, "Q");
   EXPECT_EQ(f.waiter.waits(), 3);
   EXPECT_EQ(door().session.inactivity_count, 3);
 }
 
 TEST_F(GetKeyTest, FiveMinuteChangesWithoutAKeyDisconnect) {
+  const Ending ending = GetKey(door().session).ending;
+  EXPECT_EQ(ending, Ending::kInactive);
   try {
-    GetKey(door().session);
+    EndCall(door(), ending);
     FAIL() << "an idle caller was kept";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
@@ -85,13 +88,15 @@ TEST_F(GetKeyTest, PracticeWaitsForEverWithoutClockOrInactivity) {
   f.waiter.OnWait([&] {
     if (f.waiter.waits() == 30) f.serial.Type(" ");
   });
-  EXPECT_EQ(GetKey(door().session), " ");
+  EXPECT_EQ(GetKey(door().session).key, " ");
   EXPECT_FALSE(door().session.minutes_left.has_value());
 }
 
 TEST_F(GetKeyTest, ACallerWhoHangsUpWhileWaitingIsLoggedOnce) {
   f.waiter.OnWait([&] { f.serial.DropCarrier(); });
-  EXPECT_THROW(GetKey(door().session), ProgramExit);
+  const Ending ending = GetKey(door().session).ending;
+  EXPECT_EQ(ending, Ending::kCallerGone);
+  EXPECT_THROW(EndCall(door(), ending), ProgramExit);
   const std::string log = f.ReadFile("zandrel.log");
   EXPECT_EQ(log.find("carrier dropped!!"), log.rfind("carrier dropped!!"));
   EXPECT_NE(log.find("carrier dropped!!"), std::string::npos);
@@ -103,7 +108,7 @@ TEST_F(GetKeyTest, LocalSessionsReadOnlyTheKeyboardAndNeverTestTheCarrier) {
   local.door().session.caller.drop_minutes_text = "60";
   StartSessionClock(local.door().session);
   local.keyboard.Type('h');
-  EXPECT_EQ(GetKey(local.door().session), "H");
+  EXPECT_EQ(GetKey(local.door().session).key, "H");
   EXPECT_EQ(local.serial.carrier_tests(), 0);
 }
 

@@ -44,6 +44,9 @@ struct Session {
   std::string node_text = "1";
   std::string drop_file_argument;  // --dropfile: read instead of the configured drop file
 
+  // A write found the caller gone: nothing more is sent, and the next key wait reports it.
+  bool caller_gone = false;
+
   // Keys.
   uint8_t ext_key = 0;  // scan code of the last local extended key
   int inactivity_count = 0;

@@ -4,11 +4,10 @@
 #include <string_view>
 
 #include "door/session/date_time_text.h"
-#include "door/session/error_log.h"
+#include "door/session/hang_up.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
 #include "nodecfg/text_lines.h"
-#include "platform/program_exit.h"
 
 namespace zandrel {
 
@@ -53,14 +52,14 @@ void GiveWarning(Session& session, long minutes_left) {
   }
 }
 
-[[noreturn]] void EndForTimeUp(Session& session) {
+}  // namespace
+
+void ShowTimeUp(Session& session) {
   SendAt(session, 4, pc::kGrey, 8, 50, "Sorry - Your time is up!");
   SendAt(session, pc::kWhite, pc::kGrey, 9, 50, "But... I will not count ");
   SendAt(session, pc::kWhite, pc::kGrey, 10, 50, "this game against you! ");
   session.os.clock.Delay(3000);
-  EndProgram(0);
 }
-}  // namespace
 
 void StartSessionClock(Session& session) {
   const LocalTime now = session.os.clock.Now();
@@ -71,7 +70,7 @@ void StartSessionClock(Session& session) {
   session.session_end = hours * 60 + minutes + ValueOf(session.caller.drop_minutes_text);
 }
 
-void ClockTick(Session& session) {
+Ending ClockTick(Session& session) {
   Session& s = session;
   const long left = s.session_end - SessionMinuteNow(session) - kMinutesKeptBack;
   if (s.minutes_left != left) {
@@ -84,11 +83,11 @@ void ClockTick(Session& session) {
       SendAt(session, pc::kBlack, pc::kGrey, 17, 70, std::to_string(left));
       SendText(session, Rendition("1;33;47") + " min ");
       GiveWarning(session, left);
-      if (left <= 0) EndForTimeUp(session);
+      if (left <= 0) return Ending::kTimeUp;
       RestoreCursor(session, cursor);
     }
   }
-  EndVisitIfCallerGone(session);
+  return NoteIfCallerGone(session) ? Ending::kCallerGone : Ending::kNone;
 }
 
 std::string MinutesLeftText(const Session& session) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "door/session/ending.h"
+
 namespace zandrel {
 
 struct Session;
@@ -11,9 +13,13 @@ struct Session;
 void StartSessionClock(Session& session);
 
 // Recomputes the minutes left; on a change it counts a minute of inactivity, updates the
-// sysop's status line and, during a game, the player panel, gives the warnings and ends the
-// call when the time is up. Ends the program on a lost carrier.
-void ClockTick(Session& session);
+// sysop's status line and, during a game, the player panel and gives the warnings. Returns
+// kTimeUp when a game's time is over (the cursor left where the warning put it, for
+// ShowTimeUp), kCallerGone when the caller is gone.
+Ending ClockTick(Session& session);
+
+// The time-up notice in the message box, left for three seconds.
+void ShowTimeUp(Session& session);
 
 // The minutes left as the panel and the status line show them: "" before the first tick.
 std::string MinutesLeftText(const Session& session);

@@ -5,6 +5,7 @@
 #include "door/session/key_input.h"
 #include "door/session/terminal.h"
 #include "door/testing/door_fixture.h"
+#include "door/visit/end_call.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -123,8 +124,10 @@ TEST_F(SessionClockTest, TimeUpEndsTheCallOnlyWhileAGameIsOnScreen) {
   door().session.game_screen_active = true;
   ClockTick(door().session);  // no change of the minute: still nothing
   f.clock.Set(LocalTime{1996, 3, 7, 21, 21, 0, 0});
+  const Ending ending = ClockTick(door().session);
+  EXPECT_EQ(ending, Ending::kTimeUp);
   try {
-    ClockTick(door().session);
+    EndCall(door(), ending);
     FAIL() << "time up did not end the call";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
@@ -147,7 +150,9 @@ TEST_F(SessionClockTest, ACallThatCrossesMidnightKeepsItsMinutes) {
 TEST_F(SessionClockTest, LostCarrierIsNoticedAtTheEndOfATick) {
   Start("30");
   f.serial.DropCarrier();
-  EXPECT_THROW(ClockTick(door().session), ProgramExit);
+  const Ending ending = ClockTick(door().session);
+  EXPECT_EQ(ending, Ending::kCallerGone);
+  EXPECT_THROW(EndCall(door(), ending), ProgramExit);
   EXPECT_NE(f.ReadFile("zandrel.log").find("carrier dropped"), std::string::npos);
 }
 

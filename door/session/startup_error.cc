@@ -1,7 +1,6 @@
 #include "door/session/startup_error.h"
 
 #include "door/session/session.h"
-#include "platform/program_exit.h"
 
 namespace zandrel {
 
@@ -10,7 +9,7 @@ void StartupAlarm(Session& session) {
   session.os.speaker.Beep(1400, 75);
 }
 
-void FailStartup(Session& session, std::initializer_list<std::string> lines) {
+std::string ShowStartupProblem(Session& session, std::initializer_list<std::string> lines) {
   LocalConsole& screen = session.os.console;
   screen.DirectClear();
   StartupAlarm(session);
@@ -23,7 +22,7 @@ void FailStartup(Session& session, std::initializer_list<std::string> lines) {
     message += line.substr(0, line.find_last_not_of(' ') + 1);
   }
   screen.DirectGoTo(row, 1);
-  EndProgram(0, message);
+  return message;
 }
 
 }  // namespace zandrel

@@ -1,14 +1,15 @@
 #include "door/session/terminal.h"
 
-#include "door/session/error_log.h"
+#include "door/session/hang_up.h"
 #include "door/session/session.h"
 #include "platform/pc_colour.h"
 
 namespace zandrel {
 
 void SendText(Session& session, std::string_view text) {
+  if (session.caller_gone) return;
   session.os.console.Write(text);
-  EndVisitIfCallerGone(session);
+  if (NoteIfCallerGone(session)) return;
   if (!session.local()) session.os.serial.SendText(text);
 }
 

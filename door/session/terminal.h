@@ -29,7 +29,7 @@ std::string Rendition(std::string_view parameters);
 using ScreenArt = std::vector<std::string>;
 
 // Writes a text to the sysop's screen and, unless the session is local, queues it for the
-// caller; a lost carrier ends the program through the error log.
+// caller. A caller found gone is noted (see hang_up.h) and nothing more is written.
 void SendText(Session& session, std::string_view text);
 
 // One sequence that sets PC colours (foreground 0-15, background 0-7) and places the cursor.

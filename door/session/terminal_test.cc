@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "door/session/error_log.h"
+#include "door/session/key_input.h"
 #include "door/testing/door_fixture.h"
+#include "door/visit/end_call.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -55,18 +57,24 @@ TEST(SendTextTest, EmptyTextStillTestsTheCarrier) {
   EXPECT_EQ(f.serial.carrier_tests(), 1);
 }
 
-TEST(SendTextTest, LostCarrierShowsTheTextLocallyLogsAndEnds) {
+// The write that finds the caller gone still reaches the sysop's screen; nothing after it
+// does, and the next key wait reports the caller gone, for the visit to log the lost call.
+TEST(SendTextTest, LostCarrierShowsTheTextLocallyAndTheVisitLogsAndEnds) {
   FakeDoor f;
   f.OpenLine();
   f.serial.DropCarrier();
+  SendText(f.door().session, "Bye");
+  SendText(f.door().session, "more");
+  EXPECT_EQ(f.local_bytes(), "Bye");
+  EXPECT_EQ(f.serial.sent(), "");
+  const Ending ending = GetKey(f.door().session).ending;
+  EXPECT_EQ(ending, Ending::kCallerGone);
   try {
-    SendText(f.door().session, "Bye");
+    EndCall(f.door(), ending);
     FAIL() << "the door went on without a carrier";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
   }
-  EXPECT_EQ(f.local_bytes(), "Bye");
-  EXPECT_EQ(f.serial.sent(), "");
   EXPECT_EQ(f.ReadFile(kErrorLogName),
             "  Zandrel On-Line Game error checking  \r\n"
             "          carrier dropped!!           \r\n"
@@ -78,7 +86,9 @@ TEST(SendTextTest, LostCarrierShowsTheTextLocallyLogsAndEnds) {
 
 TEST(SendTextTest, APortThatNeverOpenedIsALostCarrier) {
   FakeDoor f;  // remote, but the line was never opened
-  EXPECT_THROW(SendText(f.door().session, "x"), ProgramExit);
+  SendText(f.door().session, "x");
+  EXPECT_TRUE(f.door().session.caller_gone);
+  EXPECT_THROW(EndCall(f.door(), GetKey(f.door().session).ending), ProgramExit);
   EXPECT_NE(f.ReadFile(kErrorLogName).find("carrier dropped!!"), std::string::npos);
 }
 

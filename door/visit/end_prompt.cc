@@ -7,6 +7,7 @@
 #include "door/session/key_input.h"
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
+#include "door/visit/end_call.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -36,10 +37,12 @@ void RunEndPrompt(Door& door) {
   for (const PromptLine& line : kPrompt) {
     SendAt(door.session, line.foreground, pc::kGrey, line.row, line.column, line.text);
   }
-  if (GetKeyOneOf(door.session, "\rYN") != "N") ShowHighScores(door.session);
+  const KeyEvent answer = GetKeyOneOf(door.session, "\rYN");
+  EndCallUnlessGoingOn(door, answer.ending);
+  if (answer.key != "N") EndCallUnlessGoingOn(door, ShowHighScores(door.session));
   ShowFarewell(door.session);
   SendText(door.session, Rendition("0"));
-  EndProgram(0);
+  EndCall(door, Ending::kCallerQuit);
 }
 
 }  // namespace zandrel

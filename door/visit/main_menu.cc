@@ -9,6 +9,7 @@
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
+#include "door/visit/end_call.h"
 #include "door/visit/start_game.h"
 #include "platform/program_exit.h"
 
@@ -22,7 +23,9 @@ const std::string kMakeSelection = "\xC4\xC4\xC4\xC4\xC4 Make Selection \xC4\xC4
 // True when the caller confirms.
 bool ConfirmQuit(Door& door) {
   SendAt(door.session, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
-  if (GetKeyOneOf(door.session, "YN\r") == "N") {
+  const KeyEvent answer = GetKeyOneOf(door.session, "YN\r");
+  EndCallUnlessGoingOn(door, answer.ending);
+  if (answer.key == "N") {
     SendAt(door.session, pc::kBlack, pc::kGrey, 8, 49, kMakeSelection);
     return false;
   }
@@ -30,7 +33,7 @@ bool ConfirmQuit(Door& door) {
 }
 
 void ShowHighScoresAndComeBack(Door& door) {
-  ShowHighScores(door.session);
+  EndCallUnlessGoingOn(door, ShowHighScores(door.session));
   SendArt(door.session, LaneScreenArt());
   DrawStatusLine(door.session);
 }
@@ -39,18 +42,20 @@ void ShowHighScoresAndComeBack(Door& door) {
 
 void RunMainMenu(Door& door) {
   for (;;) {
-    switch (GetKeyOneOf(door.session, "SHIQ")[0]) {
+    const KeyEvent choice = GetKeyOneOf(door.session, "SHIQ");
+    EndCallUnlessGoingOn(door, choice.ending);
+    switch (choice.key[0]) {
       case 'Q':
         if (ConfirmQuit(door)) {
           SendText(door.session, kClearToGreyOnBlack);
-          EndProgram(0);
+          EndCall(door, Ending::kCallerQuit);
         }
         break;
       case 'H':
         ShowHighScoresAndComeBack(door);
         break;
       case 'I':
-        RunInstructionsAndPractice(door.session, door.game);
+        EndCallUnlessGoingOn(door, RunInstructionsAndPractice(door.session, door.game));
         break;
       case 'S':
         StartGame(door);

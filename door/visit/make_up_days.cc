@@ -10,6 +10,7 @@
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
+#include "door/visit/end_call.h"
 #include "door/visit/play_games.h"
 
 namespace zandrel {
@@ -37,7 +38,9 @@ void MakeUpDays(Door& door) {
   for (;;) {
     SendArt(door.session, MakeUpCalendarArt());
     door.session.game_screen_active = false;
-    if (!ChooseMakeUpDay(door.session, door.records)) return;
+    const MakeUpChoice choice = ChooseMakeUpDay(door.session, door.records);
+    EndCallUnlessGoingOn(door, choice.ending);
+    if (!choice.day) return;
     LeaveCalendarForGames(door);
     PlayGames(door);
   }

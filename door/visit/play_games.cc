@@ -13,7 +13,7 @@
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
-#include "platform/program_exit.h"
+#include "door/visit/end_call.h"
 
 namespace zandrel {
 
@@ -22,6 +22,7 @@ namespace {
 void ShowFinalScore(Door& door, int final_score) {
   const std::string score = std::to_string(final_score);
   SendAt(door.session, pc::kWhite, pc::kGrey, 5, 74, score);
+  EndCallIfCallerGone(door);
   RecordGame(door.session, door.records, final_score);
   SetColorAt(door.session, pc::kWhite, pc::kGrey, 8, 50);
   SendText(door.session,
@@ -30,7 +31,7 @@ void ShowFinalScore(Door& door, int final_score) {
   SendText(door.session, "Your average is: [" + Rendition("0;30;47") + door.session.average_text +
                              Rendition("0;1;37;47") + "]");
   SendAt(door.session, pc::kDarkGrey, pc::kGrey, 10, 50, "    Press [Enter]    ");
-  GetKeyOneOf(door.session, "\r");
+  EndCallUnlessGoingOn(door, GetKeyOneOf(door.session, "\r").ending);
 }
 
 // True when games are left and the caller wants another.
@@ -41,7 +42,9 @@ bool WantsAnother(Door& door) {
   SendAt(door.session, pc::kWhite, pc::kGrey, 8, 60, " game(s) Left.    ");
   SendAt(door.session, pc::kWhite, pc::kGrey, 9, 50, "  Play Another [Y/n]?     ");
   SendAt(door.session, pc::kWhite, pc::kGrey, 10, 50, std::string(25, ' '));
-  return GetKeyOneOf(door.session, "YN\r") != "N";
+  const KeyEvent answer = GetKeyOneOf(door.session, "YN\r");
+  EndCallUnlessGoingOn(door, answer.ending);
+  return answer.key != "N";
 }
 
 void ReadyNextGame(Door& door) {
@@ -59,9 +62,10 @@ void ReadyNextGame(Door& door) {
 
 // The caller confirmed quitting in the middle of a game: the score so far counts.
 [[noreturn]] void QuitMidGame(Door& door) {
+  EndCallIfCallerGone(door);
   RecordGame(door.session, door.records, ScoreSoFar(door.game));
   ShowFarewell(door.session);
-  EndProgram(0);
+  EndCall(door, Ending::kCallerQuit);
 }
 
 }  // namespace
@@ -73,7 +77,9 @@ void PlayGames(Door& door, const BallThrower& throw_ball) {
     // Counted as soon as it starts, so that a game the caller abandons counts too.
     ++door.records.games_this_month;
     --door.game.games_left;
-    if (BowlGame(door.session, door.game, throw_ball) == GameEnd::kCallerQuit) QuitMidGame(door);
+    const Ending ending = BowlGame(door.session, door.game, throw_ball);
+    if (ending == Ending::kCallerQuit) QuitMidGame(door);
+    EndCallUnlessGoingOn(door, ending);
     ShowFinalScore(door, door.game.sheet.running_total[10]);
     if (!WantsAnother(door)) return;
     ReadyNextGame(door);

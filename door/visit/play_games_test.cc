@@ -37,7 +37,7 @@ class ScriptedBalls {
   BallThrower Thrower() {
     return [this](Session&, GameState& game) {
       Roll(game);
-      return BallOutcome::kRolled;
+      return Ending::kNone;
     };
   }
 
@@ -221,7 +221,7 @@ TEST_F(PlayGamesTest, QuitMidGameRecordsTheScoreSoFarAndSaysFarewell) {
   fake_.ClearOutput();
   try {
     PlayGames(door(), [&](Session& session, GameState& game) {
-      return balls_.done() ? BallOutcome::kCallerQuit : scripted(session, game);
+      return balls_.done() ? Ending::kCallerQuit : scripted(session, game);
     });
     FAIL() << "the visit went on";
   } catch (const ProgramExit& exit) {

@@ -12,6 +12,7 @@
 #include "door/session/startup_error.h"
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
+#include "door/visit/end_call.h"
 #include "door/visit/main_menu.h"
 #include "nodecfg/text_lines.h"
 #include "platform/program_exit.h"
@@ -40,7 +41,9 @@ void AnsiTest(Door& door) {
       "[N]o - Abort the game and go back to the board",
   };
   for (const std::string& text : texts) SendText(door.session, text);
-  if (GetKeyOneOf(door.session, "YN") == "N") EndProgram(0);
+  const KeyEvent answer = GetKeyOneOf(door.session, "YN");
+  EndCallUnlessGoingOn(door, answer.ending);
+  if (answer.key == "N") EndCall(door, Ending::kCallerQuit);
 }
 
 int NodeNumber(std::string_view node_text) { return static_cast<int>(ValueOf(node_text)); }
@@ -52,10 +55,10 @@ void RunDoor(Door& door, std::string_view node_argument) {
   s.node_text = node_argument.empty() ? "1" : std::string(node_argument);
   const int node = NodeNumber(s.node_text);
   if (node < 1 || node > 9) {
-    FailStartup(door.session,
-                {"Invalid Node number given on command line. Nodes 1 thru 9 Only are allowed!"});
+    EndProgram(0, ShowStartupProblem(door.session, {"Invalid Node number given on command line. "
+                                                    "Nodes 1 thru 9 Only are allowed!"}));
   }
-  LoadNodeSetup(door.session, s.node_text);
+  if (const auto problem = LoadNodeSetup(door.session, s.node_text)) EndProgram(0, *problem);
   try {
     // Found out now, not after a whole game: nothing has been shown to the caller yet.
     CheckPlayerFileReplaceable(door.session);
@@ -66,13 +69,13 @@ void RunDoor(Door& door, std::string_view node_argument) {
   try {
     StartSessionClock(door.session);
     SetLineDelays(door.session);
-    LookUpPlayer(door.session, door.records);
+    if (!LookUpPlayer(door.session, door.records)) EndCall(door, Ending::kCallerQuit);
     door.records.make_up_count = 0;
     s.warned_one = s.warned_two = s.warned_three = false;
     s.game_screen_active = false;
     if (door.session.caller.graphics_text == "0") AnsiTest(door);
     SendArt(door.session, LaneScreenArt());
-    ClockTick(door.session);
+    EndCallUnlessGoingOn(door, ClockTick(door.session));
     DrawStatusLine(door.session);
     s.strike_count = 0;
     s.spare_count = 0;
@@ -82,6 +85,8 @@ void RunDoor(Door& door, std::string_view node_argument) {
     LogFileError(door.session, error);
     TellCallerOfFileError(door.session, error);
     throw;
+  } catch (const StandingsWaitStopped& stop) {
+    EndCall(door, stop.ending);
   }
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zandrel {
+
+struct Session;
+
+// True when the caller is gone: noted before, or found now (the line's carrier dropped, or the
+// door got SIGHUP, which ends a local visit the same way). Once noted, nothing more is sent to
+// either screen and the next key wait reports the caller gone.
+bool NoteIfCallerGone(Session& session);
+
+// Records the lost call in the error log, without a word on the screen.
+void LogCarrierLoss(Session& session);
+
+}  // namespace zandrel
