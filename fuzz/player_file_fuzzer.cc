@@ -1,7 +1,9 @@
 // Any bytes as Zandrel.dat: read them, list them as the standings do, count a game for a
 // known and for a new caller, and write them back.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,18 +27,23 @@ void CheckAddGame(const std::vector<PlayerRecord>& records, const std::string& n
   game.day = static_cast<int>(score % 33);
   game.score = score;
   game.games_this_month = static_cast<int>(score % 120);
-  const zandrel::Standings standings = zandrel::AddGame(records, game);
-  Check(standings.records.size() <= zandrel::kMaxPlayers);
-  Check(standings.records.size() >= std::min(records.size(), zandrel::kMaxPlayers));
+  const bool known = std::any_of(records.begin(), records.end(), [&](const PlayerRecord& r) {
+    return r.Get(PlayerField::kName) == name;
+  });
+  const std::optional<zandrel::Standings> standings = zandrel::AddGame(records, game);
+  // Only a new caller on a full month is turned away, and then nobody is dropped either.
+  Check(standings.has_value() == (known || records.size() < zandrel::kMaxPlayers));
+  if (!standings) return;
+  Check(standings->records.size() == records.size() + (known ? 0 : 1));
   // Everyone but the caller keeps their bytes and their order.
   size_t next = 0;
-  for (const PlayerRecord& written : standings.records) {
+  for (const PlayerRecord& written : standings->records) {
     if (written.Get(PlayerField::kName) == name) continue;
     while (next < records.size() && records[next].Get(PlayerField::kName) == name) ++next;
     Check(next < records.size() && written.bytes() == records[next].bytes());
     ++next;
   }
-  Check(standings.caller.Get(PlayerField::kGamesPlayed).size() <= 2);
+  Check(standings->caller.Get(PlayerField::kGamesPlayed).size() <= 2);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ bool Begins(const std::vector<std::string>& arguments, const std::vector<std::st
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (std::span<const Command> group : {KeyCommands()}) {
+  for (std::span<const Command> group : {KeyCommands(), CoordinatorCommands(), BoardCommands()}) {
     all.insert(all.end(), group.begin(), group.end());
   }
   return all;

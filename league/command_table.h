@@ -62,6 +62,8 @@ struct Command {
 // Each group of commands is a table of its own; AllCommands joins them in the order --help
 // lists them.
 std::span<const Command> KeyCommands();
+std::span<const Command> CoordinatorCommands();
+std::span<const Command> BoardCommands();
 std::vector<Command> AllCommands();
 
 // The command whose words begin the arguments, the longest such; nullptr when none does.

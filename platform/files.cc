@@ -194,7 +194,7 @@ bool CreateExclusively(const fs::path& path, std::string_view bytes) {
 }
 
 void AppendWhole(const fs::path& path, std::string_view bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0644);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0664);
   if (fd < 0 && errno == ENXIO) throw FileError(path.string(), "is not a regular file");
   if (fd < 0) throw FileError(path.string(), errno);
   RefuseUnlessRegular(fd, path);

@@ -47,7 +47,8 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 // by a failing write is removed. Throws FileError for any other failure.
 bool CreateExclusively(const std::filesystem::path& path, std::string_view bytes);
 
-// Appends `bytes` to the end of a regular file, creating it, in one write, and syncs it: a
+// Appends `bytes` to the end of a regular file, creating it group-writable (0664 less the
+// umask: another program of the group, a mailer, rewrites it), in one write, and syncs it: a
 // reader sees all of them or none. When the disk takes only part, the file is cut back to its
 // old end before FileError is thrown, so no reader ever sees half of the bytes afterwards.
 void AppendWhole(const std::filesystem::path& path, std::string_view bytes);

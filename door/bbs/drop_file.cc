@@ -4,10 +4,12 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "door/bbs/visible_text.h"
 #include "nodecfg/text_lines.h"
+#include "platform/cp437.h"
 
 namespace zandrel {
 
@@ -236,6 +238,19 @@ void Apply(const Rule& rule, std::string_view taken, CallerInfo& caller) {
   }
 }
 
+bool TakesName(Action action) {
+  return action == Action::kFirstName || action == Action::kLastName ||
+         action == Action::kSplitName || action == Action::kSplitPcBoardName;
+}
+
+// Hosts of today may write the name in UTF-8, while the door shows and keeps names in code page
+// 437. The whole line is read as UTF-8 before the layout takes its characters, so that a name's
+// limit counts letters, not bytes. A line that is not valid UTF-8 is code page 437 already.
+std::string NameLineInCp437(const std::string& line) {
+  std::optional<std::string> converted = Utf8ToCp437(line);
+  return converted ? std::move(*converted) : line;
+}
+
 }  // namespace
 
 std::string_view DropFileType(std::string_view path, std::string_view configured_type) {
@@ -256,7 +271,8 @@ CallerInfo ParseDropFile(std::string_view userfile_type, std::string_view conten
   const TextLines lines(content);
   for (int i = 0; i < layout->rule_count; ++i) {
     const Rule& rule = layout->rules[static_cast<size_t>(i)];
-    const std::string& line = lines.Line(static_cast<size_t>(rule.line));
+    const std::string& read = lines.Line(static_cast<size_t>(rule.line));
+    const std::string line = TakesName(rule.action) ? NameLineInCp437(read) : read;
     const std::string taken =
         rule.last == 0
             ? Characters(line, static_cast<size_t>(rule.first), line.size())

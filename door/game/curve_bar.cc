@@ -20,25 +20,28 @@ void FillBarCell(Session& session, int column) {
 
 }  // namespace
 
-void RunCurveBar(Session& session, GameState& game, ThrowChoice release) {
+Ending RunCurveBar(Session& session, GameState& game, ThrowChoice release) {
   if (release == ThrowChoice::kStraightRoll) {
     for (int column = kFirstCurveStop; column <= kStraightStop; ++column) {
       FillBarCell(session, column);
     }
     game.curve_stop = kStraightStop;
-    return;
+    return Ending::kNone;
   }
   // Input is first looked at after the first cell, so a space typed ahead stops the bar there.
   int column = kFirstCurveStop;
   for (;; ++column) {
     FillBarCell(session, column);
-    if (PollKey(session) == " " || column == kLastCurveStop) break;
+    const KeyEvent event = PollKey(session);
+    if (!event.IsKey()) return event.ending;
+    if (event.key == " " || column == kLastCurveStop) break;
   }
   game.curve_stop = column;
   if (const std::optional<Curve> curve = CurveAt(column)) {
     game.drift_row = curve->drift_row;
     game.hook_row = curve->hook_row;
   }
+  return Ending::kNone;
 }
 
 }  // namespace zandrel

@@ -10,7 +10,9 @@ namespace zandrel {
 Ending ThrowBall(Session& session, GameState& game) {
   const Release release = TakeThrow(session, game);
   if (release.ending != Ending::kNone) return release.ending;
-  RunCurveBar(session, game, release.choice);
+  if (const Ending ending = RunCurveBar(session, game, release.choice); ending != Ending::kNone) {
+    return ending;
+  }
   RollBall(session, game);
   PinAction(session, game);
   ShowFallingPins(session, game);

@@ -33,7 +33,8 @@ Release TakeThrow(Session& session, GameState& game);
 
 // Runs the curve bar on row 9 until the caller stops it with the space bar or it reaches its
 // end, and sets the curve stop with its drift and hook rows; after a straight-roll release it
-// fills to the straight mark by itself. Reads the input without waiting: no clock, no chat.
-void RunCurveBar(Session& session, GameState& game, ThrowChoice release);
+// fills to the straight mark by itself. Reads the input without waiting: no clock, no chat;
+// returns kTimeUp when a key comes after a game's time is over.
+Ending RunCurveBar(Session& session, GameState& game, ThrowChoice release);
 
 }  // namespace zandrel

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <random>
 
 #include "door/records/player_file.h"
 #include "door/records/testing/node_processes.h"
 #include "door/records/testing/player_records.h"
 #include "door/testing/door_fixture.h"
+#include "platform/program_exit.h"
 
 namespace zandrel {
 namespace {
@@ -42,6 +44,37 @@ TEST(ConcurrentNodesTest, EveryGameOfEveryNodeIsCounted) {
     EXPECT_EQ(record.Number(F::kAverage), total / kGames);
     EXPECT_LE(record.Number(F::kTotalPins), previous_total) << "out of order";
     previous_total = record.Number(F::kTotalPins);
+  }
+}
+
+// New callers at once on a month of 98, with nothing to hold them back between the look-up and
+// the game's end: whichever records first takes the 99th place, the others are refused at the
+// look-up or at the end of their game, and none of the 98 is pushed out by their high scores.
+TEST(ConcurrentNodesTest, NewCallersAtOnceOnAMonthOf98PushNobodyOut) {
+  for (int callers : {3, 8}) {
+    SCOPED_TRACE(std::to_string(callers) + " new callers");
+    FakeDoor shared;
+    const std::vector<PlayerRecord> old = NumberedPlayers(98);
+    PutPlayersOnDisk(shared, old);
+    std::vector<pid_t> nodes;
+    for (int node = 1; node <= callers; ++node) {
+      nodes.push_back(StartNodeProcess(shared.directory, node, [](Door& door) {
+        // A refusal at the look-up or at the game's end ends the visit in order.
+        if (LookUpPlayer(door.session, door.records)) {
+          PlayAndRecordGame(door.session, door.records, 4500);
+        }
+      }));
+    }
+    for (pid_t pid : nodes) EXPECT_TRUE(NodeProcessSucceeded(pid));
+
+    const std::vector<PlayerRecord> after = PlayersOnDisk(shared);
+    ASSERT_EQ(after.size(), kMaxPlayers);
+    for (const PlayerRecord& player : old) {
+      const bool kept = std::any_of(after.begin(), after.end(), [&](const PlayerRecord& r) {
+        return r.bytes() == player.bytes();
+      });
+      EXPECT_TRUE(kept) << player.Get(F::kName);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "door/records/standings.h"
 #include "door/records/standings_files.h"
 #include "door/session/date_time_text.h"
+#include "door/session/error_log.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
 #include "nodecfg/text_lines.h"
@@ -21,6 +22,10 @@ using F = PlayerField;
 namespace fs = std::filesystem;
 
 enum class Search { kFound, kNotFound, kFileFull, kMonthClosed };
+
+// The event line of the error log's block, 38 characters like every other.
+constexpr char kGameNotKeptEvent[] = "  month full: the game was not kept   ";
+static_assert(sizeof(kGameNotKeptEvent) - 1 == 38);
 
 void ForgetCaller(Session& session, RecordsState& records) {
   RecordsState& r = records;
@@ -77,6 +82,15 @@ void RefuseForFullFile(Session& session) {
   session.os.clock.Delay(500);
 }
 
+// Another node's new caller took the month's last place while this caller played. The caller
+// hears the look-up's words; the sysop finds the score in the log.
+void RefuseUnkeptGame(Session& session, int score) {
+  AppendErrorLogBlock(
+      session, kGameNotKeptEvent,
+      "    " + PlayerName(session.caller) + " bowled " + std::to_string(score) + ", not kept");
+  RefuseForFullFile(session);
+}
+
 }  // namespace
 
 bool LookUpPlayer(Session& session, RecordsState& records) {
@@ -100,7 +114,7 @@ bool LookUpPlayer(Session& session, RecordsState& records) {
   return false;
 }
 
-void RecordGame(Session& session, RecordsState& records, int score) {
+bool RecordGame(Session& session, RecordsState& records, int score) {
   MakeDateText(session);
   RecordsState& r = records;
   RecordedGame game;
@@ -111,15 +125,20 @@ void RecordGame(Session& session, RecordsState& records, int score) {
   game.games_this_month = r.games_this_month;
   if (r.make_up_mode) game.make_up_days = r.days_text;
 
-  Standings standings;
+  std::optional<Standings> standings;
   {
     const StandingsLock lock(session);
     const fs::path path = StandingsPath(session, kPlayerFileName);
     standings = AddGame(ReadPlayerFile(path), game);
-    WritePlayerFile(path, standings.records);
+    if (standings) WritePlayerFile(path, standings->records);
   }
-  r.days_text = standings.caller.Get(F::kDayFlags);
-  session.average_text = standings.caller.Get(F::kAverage);
+  if (!standings) {
+    RefuseUnkeptGame(session, score);
+    return false;
+  }
+  r.days_text = standings->caller.Get(F::kDayFlags);
+  session.average_text = standings->caller.Get(F::kAverage);
+  return true;
 }
 
 void ReloadPlayer(Session& session) {

@@ -25,9 +25,10 @@ class PlayerFileTest : public ::testing::Test {
   PlayerFileTest() { fake_.OpenLine(); }
   Door& door() { return fake_.door(); }
   // One game of the visit, as the game loop counts and records it.
-  void PlayGame(int score) {
+  // True when the game was kept.
+  bool PlayGame(int score) {
     ++door().records.games_this_month;
-    RecordGame(door().session, door().records, score);
+    return RecordGame(door().session, door().records, score);
   }
   FakeDoor fake_;
 };
@@ -190,6 +191,30 @@ TEST_F(PlayerFileTest, AFullFileLetsItsPlayersIn) {
   EXPECT_TRUE(door().records.known_player);
   PlayGame(100);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 99u);
+}
+
+// The caller passed the look-up with the 99th place free; another node's new caller took it
+// before this game ended.
+TEST_F(PlayerFileTest, AMonthThatFilledDuringTheGameDropsNobodyAndTellsTheCaller) {
+  PutPlayersOnDisk(fake_, NumberedPlayers(98));
+  LookUpPlayer(door().session, door().records);
+  PutPlayersOnDisk(fake_, NumberedPlayers(99));
+  const std::string before = fake_.ReadFile("Zandrel.dat");
+  fake_.ClearOutput();
+  EXPECT_FALSE(PlayGame(4500)) << "the game was kept";
+  EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), before);
+
+  // In the words, colours and pauses of the look-up's refusal.
+  FakeDoor refused_at_look_up;
+  refused_at_look_up.OpenLine();
+  PutPlayersOnDisk(refused_at_look_up, NumberedPlayers(99));
+  EXPECT_FALSE(LookUpPlayer(refused_at_look_up.door().session, refused_at_look_up.door().records));
+  EXPECT_EQ(fake_.serial.sent(), refused_at_look_up.serial.sent());
+  EXPECT_EQ(fake_.clock.delays(), refused_at_look_up.clock.delays());
+
+  const std::string log = fake_.ReadFile("zandrel.log");
+  EXPECT_NE(log.find("\r\n  month full: the game was not kept   \r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n    JOHN SMITH bowled 4500, not kept\r\n"), std::string::npos) << log;
 }
 
 // The month is taken from the date's first two characters; the year does not count.

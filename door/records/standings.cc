@@ -33,10 +33,12 @@ void CountGame(PlayerRecord& record, const RecordedGame& game) {
 
 }  // namespace
 
-Standings AddGame(const std::vector<PlayerRecord>& records, const RecordedGame& game) {
+std::optional<Standings> AddGame(const std::vector<PlayerRecord>& records,
+                                 const RecordedGame& game) {
   const auto found = std::find_if(records.begin(), records.end(), [&](const PlayerRecord& r) {
     return r.Get(F::kName) == game.name;
   });
+  if (found == records.end() && records.size() >= kMaxPlayers) return std::nullopt;
   const size_t callers_slot = static_cast<size_t>(found - records.begin());
   Standings result;
   if (found == records.end()) {
@@ -57,9 +59,6 @@ Standings AddGame(const std::vector<PlayerRecord>& records, const RecordedGame& 
     if (slot != callers_slot) result.records.push_back(records[slot]);
   }
   if (!placed) result.records.push_back(result.caller);
-  // Two new callers on two nodes can both pass the look-up of a file with one free place;
-  // the file still holds no more than its limit, and the lowest placed drops out.
-  if (result.records.size() > kMaxPlayers) result.records.resize(kMaxPlayers);
   return result;
 }
 

@@ -20,7 +20,7 @@ struct RecordedGame {
 };
 
 struct Standings {
-  std::vector<PlayerRecord> records;  // in file order, at most kMaxPlayers
+  std::vector<PlayerRecord> records;  // in file order
   PlayerRecord caller;                // the caller's record as written
 };
 
@@ -29,6 +29,10 @@ struct Standings {
 // The caller's record is the first that bears the caller's name, whatever the visit
 // believed when it began: another node may have added or dropped it since, and a change of
 // month leaves the caller's fresh record in the file before any game is played.
-Standings AddGame(const std::vector<PlayerRecord>& records, const RecordedGame& game);
+// Nothing when the caller has no record and the month already holds kMaxPlayers players: new
+// callers on several nodes can all pass the look-up of a month with one free place, and no
+// player of the month is ever dropped to make room for another.
+std::optional<Standings> AddGame(const std::vector<PlayerRecord>& records,
+                                 const RecordedGame& game);
 
 }  // namespace zandrel

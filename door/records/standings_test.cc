@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "door/records/testing/player_records.h"
 
 namespace zandrel {
@@ -97,7 +100,8 @@ TEST(AddGameTest, CountsTheGameInTheCallersRecord) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Standings standings = AddGame(c.before, Game("JOHN SMITH", c.score, c.games_this_month));
+    const Standings standings =
+        AddGame(c.before, Game("JOHN SMITH", c.score, c.games_this_month)).value();
     ASSERT_EQ(standings.records.size(), 1u);
     ExpectRecord(standings.records[0], c.after);
     EXPECT_EQ(standings.records[0].bytes(), standings.caller.bytes());
@@ -129,14 +133,14 @@ TEST(AddGameTest, PlacesTheCallerAheadOfEveryEqualTotal) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Names(AddGame(before, Game(c.name, c.score, c.games)).records), c.order);
+    EXPECT_EQ(Names(AddGame(before, Game(c.name, c.score, c.games)).value().records), c.order);
   }
 }
 
 TEST(AddGameTest, OtherRecordsAreWrittenAsTheyWereRead) {
   const std::vector<PlayerRecord> before =
       ParsePlayerRecords(ReadHexFixture("three_players.hex")).value();
-  const Standings standings = AddGame(before, Game("BOB DYLAN", 110, 4));
+  const Standings standings = AddGame(before, Game("BOB DYLAN", 110, 4)).value();
   ASSERT_EQ(Names(standings.records),
             (std::vector<std::string>{"ALICE COOPER", "BOB DYLAN", "CAROL KING"}));
   EXPECT_EQ(standings.records[0].bytes(), before[0].bytes());
@@ -149,24 +153,52 @@ TEST(AddGameTest, AMakeUpGameTakesTheMarkedDaysAndMarksTodayToo) {
       MakeRecord("JOHN SMITH", "03-05-1996", "300", "150", "150", "XOXOX", "2")};
   RecordedGame game = Game("JOHN SMITH", 100, 3);
   game.make_up_days = "XXXOX";
-  EXPECT_EQ(AddGame(before, game).caller.Get(F::kDayFlags), "XXXOXOX");
+  EXPECT_EQ(AddGame(before, game).value().caller.Get(F::kDayFlags), "XXXOXOX");
 }
 
 TEST(AddGameTest, ARecordWithTheCallersNameIsNeverDuplicated) {
   // After a change of month the file holds the caller's fresh record before any game.
   const std::vector<PlayerRecord> before = {
       MakeRecord("JOHN SMITH", "03-01-1996", "0", "0", "0", kUnplayed, "0")};
-  const Standings standings = AddGame(before, Game("JOHN SMITH", 120, 1));
+  const Standings standings = AddGame(before, Game("JOHN SMITH", 120, 1)).value();
   ASSERT_EQ(standings.records.size(), 1u);
   ExpectRecord(standings.records[0], {"120", "120", "120", "1"});
 }
 
-TEST(AddGameTest, TheFileNeverHoldsMoreThan99Players) {
-  const std::vector<PlayerRecord> full = NumberedPlayers(99);
-  const Standings standings = AddGame(full, Game("LATE COMER", 4500, 1));
-  ASSERT_EQ(standings.records.size(), 99u);
-  EXPECT_EQ(standings.records[49].Get(F::kName), "LATE COMER");
-  EXPECT_EQ(standings.records[98].Get(F::kName), "PLAYER 98");
+// New callers on several nodes can all find the 99th place free at the look-up; the games of
+// all but the first find the month full, and nobody already in the month is dropped for them.
+TEST(AddGameTest, AFullMonthTakesNoNewPlayerAndDropsNoOne) {
+  const struct {
+    const char* what;
+    int players;
+    const char* caller;
+    bool kept;
+  } cases[] = {
+      {"the 99th place free", 98, "LATE COMER", true},
+      {"the month full", 99, "LATE COMER", false},
+      {"a player of the full month", 99, "PLAYER 99", true},
+      {"a file from elsewhere past the limit", 120, "LATE COMER", false},
+      {"a player past the limit in such a file", 120, "PLAYER 110", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<PlayerRecord> before = NumberedPlayers(c.players);
+    const std::optional<Standings> standings = AddGame(before, Game(c.caller, 4500, 1));
+    ASSERT_EQ(standings.has_value(), c.kept);
+    if (!standings) continue;
+    const bool new_player = std::string(c.caller) == "LATE COMER";
+    EXPECT_EQ(standings->records.size(), before.size() + (new_player ? 1 : 0));
+    for (const PlayerRecord& player : before) {
+      if (player.Get(F::kName) == c.caller) continue;
+      const bool kept = std::any_of(
+          standings->records.begin(), standings->records.end(),
+          [&](const PlayerRecord& written) { return written.bytes() == player.bytes(); });
+      EXPECT_TRUE(kept) << player.Get(F::kName);
+    }
+    if (new_player) {
+      EXPECT_EQ(standings->records[49].Get(F::kName), c.caller) << "placed by its total";
+    }
+  }
 }
 
 }  // namespace

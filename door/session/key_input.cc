@@ -21,8 +21,10 @@ bool InputWaiting(Session& session) {
   return session.os.keyboard.KeyWaiting() || !session.os.serial.RxBufferEmpty();
 }
 
-// An extended local key brings its scan code along; only a wait that opens the chat keeps it.
-std::string TakeKey(Session& session, bool keep_extended) {
+// An extended local key brings its scan code along; only a wait that watches the sysop's keys
+// keeps it. Such a wait also looks at the time, not while practising: a caller who types ahead
+// never lets the wait and its tick run.
+KeyEvent TakeKey(Session& session, bool sysop_keys) {
   std::string key;
   if (!session.os.serial.RxBufferEmpty()) key = UpperCased(session.os.serial.ReadByte());
   if (session.os.keyboard.KeyWaiting()) {
@@ -31,10 +33,13 @@ std::string TakeKey(Session& session, bool keep_extended) {
     // Only the sysop's keyboard has extended keys; a zero byte from the line is a plain key.
     if (code == 0) {
       const uint8_t scan = session.os.keyboard.ReadKey();
-      if (keep_extended) session.ext_key = scan;
+      if (sysop_keys) session.ext_key = scan;
     }
   }
-  return key;
+  if (sysop_keys && !key.empty() && !session.practice_mode && TimeIsUp(session)) {
+    return {{}, Ending::kTimeUp};
+  }
+  return {key, Ending::kNone};
 }
 
 // What ends the wait before a key comes, if anything: the clock's time-up, five minutes
@@ -47,7 +52,7 @@ Ending WatchWhileWaiting(Session& session, bool clock_runs) {
 }
 }  // namespace
 
-std::string PollKey(Session& session) { return TakeKey(session, true); }
+KeyEvent PollKey(Session& session) { return TakeKey(session, true); }
 
 std::string UpperCased(uint8_t code) {
   return std::string(1, static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
@@ -76,13 +81,13 @@ KeyEvent GetKey(Session& session, KeyWatch watch) {
       return {{}, Ending::kStopRequested};
     }
   }
-  const std::string key = TakeKey(session, sysop_keys);
-  if (sysop_keys && session.ext_key == kAltC) {
+  const KeyEvent event = TakeKey(session, sysop_keys);
+  if (event.IsKey() && sysop_keys && session.ext_key == kAltC) {
     const Ending ending = ChatWindow(session);
     if (ending != Ending::kNone) return {{}, ending};
     DrawPlayerPanel(session);
   }
-  return {key, Ending::kNone};
+  return event;
 }
 
 void ShowInactivityNotice(Session& session) {

@@ -41,9 +41,9 @@ std::string UpperCased(uint8_t code);
 KeyEvent GetKeyOneOf(Session& session, std::string_view keys, KeyWatch watch = KeyWatch::kSession);
 
 // Takes what waits on the line, then on the sysop's keyboard, without waiting, and returns the
-// key taken, "" when none was. The local key wins when both are there. Used by loops that poll on
-// their own (the curve bar).
-std::string PollKey(Session& session);
+// key taken, "" when none was, or kTimeUp when a game's time is over. The local key wins when
+// both are there. Used by loops that poll on their own (the curve bar).
+KeyEvent PollKey(Session& session);
 
 // The five minutes without a key are over: the notice, then the screen cleared.
 void ShowInactivityNotice(Session& session);

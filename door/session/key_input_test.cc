@@ -112,5 +112,55 @@ TEST_F(GetKeyTest, LocalSessionsReadOnlyTheKeyboardAndNeverTestTheCarrier) {
   EXPECT_EQ(local.serial.carrier_tests(), 0);
 }
 
+// Keys typed ahead are taken without a wait; the end of the caller's time must not wait for one.
+TEST(KeysTypedAheadTest, EndTheCallWhenTheTimeIsUpDuringAGame) {
+  using Take = KeyEvent (*)(Session&);
+  const Take get_key = [](Session& session) { return GetKey(session); };
+  struct {
+    const char* name;
+    const char* drop_minutes;  // two of them kept back
+    bool game_on_screen;
+    bool practising;
+    Take take;
+    bool time_up;
+  } cases[] = {
+      {"no minutes at all", "0", true, false, get_key, true},
+      {"long past the end", "-30", true, false, get_key, true},
+      {"the two kept back", "2", true, false, get_key, true},
+      {"the curve bar's key", "0", true, false, PollKey, true},
+      {"one minute left", "3", true, false, get_key, false},
+      {"no minutes, at the menu", "0", false, false, get_key, false},
+      {"no minutes, practising", "0", true, true, PollKey, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDoor f;
+    f.OpenLine();
+    f.door().session.caller.drop_minutes_text = c.drop_minutes;
+    StartSessionClock(f.door().session);
+    ClockTick(f.door().session);  // start-up's tick, before the game
+    f.door().session.game_screen_active = c.game_on_screen;
+    f.door().session.practice_mode = c.practising;
+    f.ClearOutput();
+    f.serial.Type("  ");
+    const KeyEvent event = c.take(f.door().session);
+    if (!c.time_up) {
+      EXPECT_EQ(event.key, " ");
+      EXPECT_EQ(f.serial.sent(), "") << "a caller with time left sees nothing new";
+      EXPECT_EQ(f.local_bytes(), "");
+      continue;
+    }
+    EXPECT_EQ(event.ending, Ending::kTimeUp) << "the key was taken after the time was up";
+    try {
+      EndCall(f.door(), event.ending);
+      ADD_FAILURE() << "the call went on after the time was up";
+    } catch (const ProgramExit& exit) {
+      EXPECT_EQ(exit.code, 0);
+    }
+    EXPECT_NE(f.serial.sent().find("\x1b[8;50HSorry - Your time is up!"), std::string::npos);
+    EXPECT_EQ(f.waiter.waits(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace zandrel

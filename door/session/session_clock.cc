@@ -35,6 +35,10 @@ long SessionMinuteNow(Session& session) {
                            session.session_start_day * 1440);
 }
 
+long MinutesLeftNow(Session& session) {
+  return session.session_end - SessionMinuteNow(session) - kMinutesKeptBack;
+}
+
 void GiveWarning(Session& session, long minutes_left) {
   for (const Warning& w : kWarnings) {
     if (minutes_left != w.minutes_left || session.*w.shown) continue;
@@ -72,7 +76,7 @@ void StartSessionClock(Session& session) {
 
 Ending ClockTick(Session& session) {
   Session& s = session;
-  const long left = s.session_end - SessionMinuteNow(session) - kMinutesKeptBack;
+  const long left = MinutesLeftNow(session);
   if (s.minutes_left != left) {
     s.minutes_left = left;
     ++s.inactivity_count;
@@ -88,6 +92,10 @@ Ending ClockTick(Session& session) {
     }
   }
   return NoteIfCallerGone(session) ? Ending::kCallerGone : Ending::kNone;
+}
+
+bool TimeIsUp(Session& session) {
+  return session.game_screen_active && MinutesLeftNow(session) <= 0;
 }
 
 std::string MinutesLeftText(const Session& session) {

@@ -21,6 +21,10 @@ Ending ClockTick(Session& session);
 // The time-up notice in the message box, left for three seconds.
 void ShowTimeUp(Session& session);
 
+// True when a game is on screen and no minute is left, as the tick finds it. The tick runs
+// only while the door waits, so a key taken without a wait needs this.
+bool TimeIsUp(Session& session);
+
 // The minutes left as the panel and the status line show them: "" before the first tick.
 std::string MinutesLeftText(const Session& session);
 

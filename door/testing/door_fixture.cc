@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "door/session/session_clock.h"
+
 namespace zandrel {
 
 namespace {
@@ -31,6 +33,13 @@ FakeDoor::FakeDoor()
 FakeDoor::~FakeDoor() {
   std::error_code ignored;
   std::filesystem::remove_all(directory, ignored);
+}
+
+void StartClockWithMinutesLeft(Door& door, int minutes) {
+  constexpr int kMinutesKeptBack = 2;
+  door.session.caller.drop_minutes_text = std::to_string(minutes + kMinutesKeptBack);
+  StartSessionClock(door.session);
+  door.session.minutes_left = minutes;
 }
 
 void FakeDoor::WriteFile(const std::string& name, const std::string& content) const {

@@ -16,6 +16,10 @@ namespace zandrel {
 // A screen's pieces as the terminal receives them, one after the other.
 std::string AllPieces(const ScreenArt& art);
 
+// Starts the session clock as the visit does, for a caller with `minutes` left that the status
+// line already shows.
+void StartClockWithMinutesLeft(Door& door, int minutes);
+
 // A door on fake services: a caller on a fake line (remote unless made local), a sysop's
 // screen that keeps every byte, a clock that moves only when the door waits, fixed draws and
 // a scratch directory of its own.

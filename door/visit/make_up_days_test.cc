@@ -30,7 +30,7 @@ class MakeUpDaysTest : public ::testing::Test {
  protected:
   MakeUpDaysTest() {
     door().session.node.games_per_day = 1;
-    door().session.minutes_left = 30;
+    StartClockWithMinutesLeft(door(), 30);
     PutPlayersOnDisk(td_.fake, {MakeRecord("JOHN SMITH", "03-07-1996", "50", "50", "50",
                                            "XOXOXXX" + std::string(24, 'O'), "1")});
     LookUpPlayer(door().session, door().records);

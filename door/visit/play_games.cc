@@ -23,7 +23,9 @@ void ShowFinalScore(Door& door, int final_score) {
   const std::string score = std::to_string(final_score);
   SendAt(door.session, pc::kWhite, pc::kGrey, 5, 74, score);
   EndCallIfCallerGone(door);
-  RecordGame(door.session, door.records, final_score);
+  if (!RecordGame(door.session, door.records, final_score)) {
+    EndCall(door, Ending::kPlayerFileFull);
+  }
   SetColorAt(door.session, pc::kWhite, pc::kGrey, 8, 50);
   SendText(door.session,
            score + " points " + Rendition("0;1;33;47") + door.session.caller.first_name);
@@ -63,7 +65,9 @@ void ReadyNextGame(Door& door) {
 // The caller confirmed quitting in the middle of a game: the score so far counts.
 [[noreturn]] void QuitMidGame(Door& door) {
   EndCallIfCallerGone(door);
-  RecordGame(door.session, door.records, ScoreSoFar(door.game));
+  if (!RecordGame(door.session, door.records, ScoreSoFar(door.game))) {
+    EndCall(door, Ending::kPlayerFileFull);
+  }
   ShowFarewell(door.session);
   EndCall(door, Ending::kCallerQuit);
 }

@@ -69,7 +69,7 @@ class PlayGamesTest : public ::testing::Test {
   PlayGamesTest() {
     fake_.OpenLine();
     door().session.node.games_per_day = 1;
-    door().session.minutes_left = 30;
+    StartClockWithMinutesLeft(door(), 30);
   }
 
   Door& door() { return fake_.door(); }

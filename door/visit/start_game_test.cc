@@ -26,7 +26,7 @@ class StartGameTest : public ::testing::Test {
     door().session.node.games_per_day = 1;
     door().session.node.ansi_bulletin_path = (td_.fake.directory / "HiRulk.ans").string();
     door().session.node.ascii_bulletin_path = (td_.fake.directory / "HiRulk.asc").string();
-    door().session.minutes_left = 30;
+    StartClockWithMinutesLeft(door(), 30);
   }
 
   Door& door() { return td_.door(); }

@@ -69,7 +69,7 @@ void RunDoor(Door& door, std::string_view node_argument) {
   try {
     StartSessionClock(door.session);
     SetLineDelays(door.session);
-    if (!LookUpPlayer(door.session, door.records)) EndCall(door, Ending::kCallerQuit);
+    if (!LookUpPlayer(door.session, door.records)) EndCall(door, Ending::kPlayerFileFull);
     door.records.make_up_count = 0;
     s.warned_one = s.warned_two = s.warned_three = false;
     s.game_screen_active = false;

@@ -132,10 +132,10 @@ class RemoteCall:
     """The door with a caller on a line of its own: the caller's keys go in with `types`,
     the caller's screen is `door.caller`. `hang_up` drops the line and ends the door."""
 
-    def __init__(self, node, env=None, node_argument="1"):
+    def __init__(self, node, env=None, node_argument="1", args=()):
         self.path, self.master, self.slave = open_caller_line()
-        self.door = start_door(node, [node_argument, "--device", self.path], env=env,
-                               line=(self.path, self.master))
+        self.door = start_door(node, [node_argument, "--device", self.path] + list(args),
+                               env=env, line=(self.path, self.master))
 
     def types(self, data):
         os.write(self.master, data)

@@ -1,8 +1,8 @@
 """A node folder and a caller as an unlucky or hostile machine has them, end to end: a lock
 held by another process, a record with a date that cannot be read, escape sequences in the
-drop file's name, a folder the door's user cannot write, FIFOs in place of its files, and a
-player file linked into two node folders. The door runs for real on pseudo-terminals; its
-files are read back from disk."""
+drop file's name, a name in UTF-8, a folder the door's user cannot write, FIFOs in place of
+its files, and a player file linked into two node folders. The door runs for real on
+pseudo-terminals; its files are read back from disk."""
 
 import os
 import signal
@@ -174,6 +174,27 @@ class NodeFolderTest(unittest.TestCase):
             self.assertNotIn(b"\x07", data, bulletin)
             self.assertNotIn(b"EVIL\x1b", data, bulletin)
         self.assertIsNotNone(ansi_file_screen(node.path("HiRulk.ans")).find(shown))
+
+    # A name in UTF-8, as hosts of today may write it.
+
+    def test_a_utf8_name_is_shown_and_kept_in_the_pc_character_set(self):
+        node = self.node()
+        lines = ["Test BBS", "SYSOP", "SYSOP", "COM1", "2400 BAUD,N,8,1", "0", "José", "Müller",
+                 "Anytown", "1", "100", "60"]
+        with open(node.path("dorinfo1.def"), "wb") as f:
+            f.write(b"".join(line.encode("utf-8") + b"\r\n" for line in lines))
+        call = self.call(node, env=TODAY)
+        self.bowl_and_quit(call)
+        name = "José Müller"
+        self.assertIn(name.encode("cp437"), call.door.caller.raw)
+        self.assertNotIn("José".encode("utf-8"), call.door.caller.raw)
+        # The sysop's console is UTF-8: the door turns its PC characters into UTF-8 there.
+        self.assertIn(name.encode("utf-8"), call.door.console.raw)
+        self.assertNotIn("José".encode("utf-8").decode("cp437").encode("utf-8"),
+                         call.door.console.raw)
+        self.assertEqual(names_on_disk(node.path("Zandrel.dat")), [name])
+        for bulletin in ("HiRulk.ans", "HiRulk.asc"):
+            self.assertIn(name.encode("cp437"), read(node.path(bulletin)), bulletin)
 
     # A door killed while writing.
 

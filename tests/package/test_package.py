@@ -20,6 +20,9 @@ SOURCE = os.environ.get("ZANDREL_SOURCE",
 MAN_PAGES = ["usr/share/man/man6/Zandrel.6.gz", "usr/share/man/man6/logoview.6.gz",
              "usr/share/man/man8/Rulkcfg.8.gz"]
 PROGRAMS = ["usr/bin/Zandrel", "usr/bin/Rulkcfg", "usr/bin/logoview"]
+# The league's round on a timer, for systemd to find beside the units of other packages.
+UNITS = ["usr/lib/systemd/system/zandrel-league.service",
+         "usr/lib/systemd/system/zandrel-league.timer"]
 DOCUMENTS = ["usr/share/doc/zandrel/Zandrel.doc", "usr/share/doc/zandrel/README.md",
              "usr/share/doc/zandrel/logoview.md"]
 # What --version prints, with the package's version.
@@ -64,11 +67,18 @@ class DebianPackageTest(unittest.TestCase):
         print("\n%s (%d bytes):\n%s" % (os.path.basename(self.deb), os.path.getsize(self.deb),
                                         listing))
         files = files_in(listing)
-        for path in PROGRAMS + MAN_PAGES + DOCUMENTS:
+        for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS:
             self.assertIn(path, files)
         # The door's own files belong in the node's folder, never in the package.
         for path in files:
-            self.assertTrue(path.startswith(("usr/bin/", "usr/share/")), path)
+            self.assertTrue(path.startswith(("usr/bin/", "usr/share/", "usr/lib/systemd/system/")),
+                            path)
+
+    def test_the_league_service_runs_the_installed_program(self):
+        with open(os.path.join(self.root, UNITS[0])) as f:
+            starts = [line for line in f.read().splitlines() if line.startswith("ExecStart=")]
+        self.assertEqual(starts, ["ExecStart=/usr/bin/zandrel-league toss",
+                                  "ExecStart=/usr/bin/zandrel-league send"])
 
     def test_dependencies_are_declared(self):
         fields = run(["dpkg-deb", "-f", self.deb, "Package", "Version", "Architecture",
@@ -149,8 +159,11 @@ class InstallTargetTest(unittest.TestCase):
             installed = sorted(os.path.relpath(os.path.join(folder, name), root)
                                for folder, _, names in os.walk(root) for name in names)
             expected = sorted("opt/zandrel/" + path[len("usr/"):]
-                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS)
+                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS)
             self.assertEqual(installed, expected)
+            service = os.path.join(root, "opt/zandrel/lib/systemd/system/zandrel-league.service")
+            with open(service) as f:
+                self.assertIn("ExecStart=/opt/zandrel/bin/zandrel-league toss\n", f.read())
             door = os.path.join(root, "opt/zandrel/bin/Zandrel")
             self.assertEqual(run([door, "--help"], stdin=subprocess.DEVNULL).returncode, 0)
 

@@ -60,9 +60,9 @@ bool NodeProcessSucceeded(pid_t pid) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void PlayAndRecordGame(Session& session, RecordsState& records, int score) {
+bool PlayAndRecordGame(Session& session, RecordsState& records, int score) {
   ++records.games_this_month;
-  RecordGame(session, records, score);
+  return RecordGame(session, records, score);
 }
 
 }  // namespace zandrel

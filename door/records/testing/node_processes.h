@@ -22,7 +22,7 @@ bool NodeProcessEnded(pid_t pid);
 // Waits for the process; true when it ended with 0.
 bool NodeProcessSucceeded(pid_t pid);
 
-// One game of the visit, counted and recorded as the game loop does.
-void PlayAndRecordGame(Session& session, RecordsState& records, int score);
+// One game of the visit, counted and recorded as the game loop does; true when it was kept.
+bool PlayAndRecordGame(Session& session, RecordsState& records, int score);
 
 }  // namespace zandrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "door/records/player_record.h"
+#include "league/league_paths.h"
+#include "league/packet.h"
+
+namespace zandrel::league {
+
+// The packet of a player file: the month of its newest last-played date (the month the door
+// keeps), every record of that month, names through the control-byte stand-in. A file with
+// no record covers `now`'s UTC month with no players.
+Packet PacketOfPlayerFile(const std::vector<PlayerRecord>& records, int64_t now);
+
+// Makes this board's packet and writes it, signed with league/board.key, into `folder` under
+// its unique name (written whole and renamed into place, so a reader never sees half of it);
+// the board's own state takes it too. Reads Zandrel.dat under the door's own standings lock.
+// The sequence is one above the last sent, and never below `now` in seconds, so it grows even
+// across a lost league folder. The packet's path; FileError when a file cannot be used, and
+// a failed_check (the packet is not written) when the player file breaks the league's rules.
+struct SentPacket {
+  std::filesystem::path path;
+  std::string failed_check;
+};
+SentPacket SendPacket(const LeaguePaths& paths, const std::filesystem::path& folder, int64_t now);
+
+}  // namespace zandrel::league
