@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "door/bbs/caller_line_choice.h"
@@ -36,7 +37,8 @@ namespace {
 using namespace zandrel;
 
 constexpr char kUsage[] =
-    "Usage: Zandrel [NODE] [--device PATH] [--stdio | --socket FD] [--dropfile PATH] [--utf8]\n"
+    "Usage: Zandrel [NODE] [--device PATH] [--stdio | --socket FD] [--telnet]\n"
+    "               [--dropfile PATH] [--utf8]\n"
     "\n"
     "Runs the Zandrel bowling door for one caller on BBS node NODE (1-9, default 1).\n"
     "Reads zandrel<NODE>.cfg (written by Rulkcfg) and the BBS's drop file from the\n"
@@ -48,6 +50,9 @@ constexpr char kUsage[] =
     "                   I/O door); there is no sysop console\n"
     "  --socket FD      the caller is on the inherited telnet socket FD (as DOOR32.SYS\n"
     "                   comm type 2 with handle FD says)\n"
+    "  --telnet         the door is the telnet server without a BBS (inetd, a systemd\n"
+    "                   socket unit, socat): it negotiates with the caller's client on\n"
+    "                   standard input and output, or on --socket FD\n"
     "  --dropfile PATH  read this drop file instead of the configured one; a file named\n"
     "                   door32.sys (any case) is read as DOOR32.SYS\n"
     "  --utf8           the caller's terminal shows UTF-8 instead of code page 437\n"
@@ -115,6 +120,8 @@ CommandLine Parse(int argc, char** argv) {
       line.version = true;
     } else if (arg == "--stdio") {
       line.line.stdio = true;
+    } else if (arg == "--telnet") {
+      line.line.telnet_server = true;
     } else if (arg == "--utf8") {
       line.utf8 = true;
     } else if (arg.starts_with("--")) {
@@ -180,7 +187,13 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
     stream.emplace(choice.socket_fd, choice.socket_fd);
   }
   std::optional<StreamLine> stream_line;
-  if (stream) stream_line.emplace(*stream, system_clock, StreamCoding{on_socket, command.utf8});
+  const bool telnet_server = command.line.telnet_server;
+  if (stream) {
+    stream_line.emplace(
+        *stream, system_clock,
+        StreamCoding{
+            .telnet = on_socket || telnet_server, .utf8 = command.utf8, .offer = telnet_server});
+  }
   TtyDevice line_device;
   std::optional<SerialDriver> serial_line;
   if (!stream_line) serial_line.emplace(line_device, system_clock, command.device);
@@ -214,22 +227,38 @@ int RunVisit(const CommandLine& command, const LineChoice& choice) {
   }
 }
 
-// The caller's line as the command line and the drop file say, checked before anything is
-// shown, then the visit on it.
-int ChooseLineAndRunVisit(const CommandLine& command) {
-  const LineChoice choice =
-      ChooseCallerLine(command.line, ".", command.node_text.empty() ? "1" : command.node_text);
-  if (!choice.problem.empty()) {
-    std::fprintf(stderr, "Zandrel: %s\n", choice.problem.c_str());
-    return 2;
+// Why the caller's line cannot be used from the start ("" when it can). A line that goes away
+// later is a lost carrier; one that was never there is the host's mistake, for its log.
+std::string CallerLineProblem(const LineChoice& choice) {
+  constexpr std::pair<int, const char*> kStandardIo[] = {{STDIN_FILENO, "standard input"},
+                                                         {STDOUT_FILENO, "standard output"}};
+  if (choice.kind == LineKind::kStandardIo) {
+    for (const auto& [fd, name] : kStandardIo) {
+      const char* problem = OpenDescriptorProblem(fd);
+      if (*problem != '\0') return std::string("the caller's ") + name + " " + problem;
+    }
   }
   if (choice.kind == LineKind::kSocket) {
     const char* problem = CallerDescriptorProblem(choice.socket_fd);
     if (*problem != '\0') {
-      std::fprintf(stderr, "Zandrel: the caller's socket %d %s\n", choice.socket_fd, problem);
-      return 2;
+      return "the caller's socket " + std::to_string(choice.socket_fd) + " " + problem;
     }
   }
+  return "";
+}
+
+// The caller's line as the command line and the drop file say, checked before anything is
+// shown or opened for longer than a read (a descriptor opened now could take the number of a
+// closed one the door was told about), then the visit on it.
+int ChooseLineAndRunVisit(const CommandLine& command) {
+  const LineChoice choice =
+      ChooseCallerLine(command.line, ".", command.node_text.empty() ? "1" : command.node_text);
+  const std::string problem = choice.problem.empty() ? CallerLineProblem(choice) : choice.problem;
+  if (!problem.empty()) {
+    std::fprintf(stderr, "Zandrel: %s\n", problem.c_str());
+    return 2;
+  }
+  InstallSignalHandlers();
   return RunVisit(command, choice);
 }
 
@@ -250,7 +279,6 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  InstallSignalHandlers();
   int exit_code = 0;
   try {
     exit_code = ChooseLineAndRunVisit(command);

@@ -1,5 +1,6 @@
 #include "league/admission.h"
 
+#include "league/month_close.h"
 #include "league/plausibility.h"
 
 namespace zandrel::league {
@@ -23,6 +24,7 @@ Admission AdmitPacket(LeagueState& state, std::string_view file, int64_t now) {
   PacketReading reading = VerifiedPacket(file, member->key);
   if (!reading.packet) return Refused(reading.failed_check);
   Packet& packet = *reading.packet;
+  if (state.closed && packet.month <= *state.closed) return Refused("month closed");
   if (MonthStartUtc(packet.month) > now + kMonthClockSlack) return Refused("month in the future");
   const Snapshot* held = state.Find(packet.from, packet.month);
   if (held != nullptr && held->sequence >= packet.sequence) return Refused("sequence not newer");
@@ -54,6 +56,7 @@ Admission AdmitLeagueFile(LeagueState& state, std::string_view file) {
 
 Admission Admit(LeagueState& state, std::string_view file, int64_t now) {
   if (LooksLikeLeagueFile(file)) return AdmitLeagueFile(state, file);
+  if (LooksLikeCloseRecord(file)) return AdmitCloseRecord(state, file, now);
   return AdmitPacket(state, file, now);
 }
 

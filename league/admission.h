@@ -10,7 +10,7 @@ namespace zandrel::league {
 
 // What one file from the inbox did to the league state.
 struct Admission {
-  enum class Taken { kNothing, kPacket, kLeagueFile };
+  enum class Taken { kNothing, kPacket, kLeagueFile, kCloseRecord };
   Taken taken = Taken::kNothing;
   // The check the file failed, as the log names it; empty when it was taken.
   std::string failed_check;
@@ -25,9 +25,10 @@ inline constexpr int64_t kMonthClockSlack = 24 * 60 * 60;
 
 // Checks every byte of a packet or league file against the state before anything of it is
 // believed, in this order: version, league number, epoch, member's address, the member's
-// (or coordinator's) signature, grammar, month not ahead of `now` (UTC seconds) by more than
-// a day, sequence (or serial) newer than the one held, plausibility. A packet that passes
-// replaces its board's snapshot of its month; a league file that passes replaces the league.
+// (or coordinator's) signature, grammar, month not closed, month not ahead of `now` (UTC
+// seconds) by more than a day, sequence (or serial) newer than the one held, plausibility. A
+// packet that passes replaces its board's snapshot of its month; a league file that passes
+// replaces the league; a close record (month_close.h) closes its month.
 // The state changes only when the file is taken.
 Admission Admit(LeagueState& state, std::string_view file, int64_t now);
 

@@ -10,6 +10,7 @@
 #include "league/league_file.h"
 #include "league/league_lock.h"
 #include "league/league_log.h"
+#include "league/mailer_round.h"
 #include "league/settings.h"
 #include "league/signed_text.h"
 #include "league/state_file.h"
@@ -68,7 +69,7 @@ int Join(CommandContext& context, const Invocation& invocation) {
   settings.Set(kAddressSetting, FormatFtnAddress(*address));
   settings.Write(paths.settings);
   ReplaceFile(paths.league_file, read.bytes);
-  const LeagueState state{*reading.league, {}, std::nullopt};
+  const LeagueState state{*reading.league, {}, std::nullopt, std::nullopt};
   WriteStateFile(paths.state, state);
   WriteLeagueBulletins(paths, settings, state);
   context.out << "joined league " << state.league.number << " \"" << state.league.name << "\" as "
@@ -77,11 +78,12 @@ int Join(CommandContext& context, const Invocation& invocation) {
 }
 
 int Send(CommandContext& context, const Invocation& invocation) {
-  const std::string to = invocation.Option("--to");
-  if (to.empty()) {
-    throw CommandError{kUnusable, "send needs --to DIR: no mailer outbound is set up"};
-  }
-  const SentPacket sent = SendPacket(context.paths, to, context.now_utc);
+  std::string to = invocation.Option("--to");
+  if (to.empty()) to = Settings::Read(context.paths.settings).Get(kSendToSetting);
+  if (to.empty()) return SendThroughMailer(context);
+  // A relative folder is the node folder's, as the door runs send there.
+  const fs::path folder = fs::path(to).is_absolute() ? fs::path(to) : context.paths.node / to;
+  const SentPacket sent = SendPacket(context.paths, folder, context.now_utc);
   if (!sent.failed_check.empty()) {
     LogLine(context.paths, context.err, context.now_utc,
             "not sent: this board's packet fails the check: " + sent.failed_check);
@@ -92,9 +94,7 @@ int Send(CommandContext& context, const Invocation& invocation) {
 }
 
 int Toss(CommandContext& context, const Invocation& invocation) {
-  if (invocation.arguments.empty()) {
-    throw CommandError{kUnusable, "toss needs DIR: no mailer inbound is set up"};
-  }
+  if (invocation.arguments.empty()) return TossFromMailer(context);
   const fs::path inbox = invocation.arguments[0];
   if (!fs::is_directory(inbox)) throw CommandError{kUnusable, inbox.string() + ": not a folder"};
   const TossReport report =
@@ -157,16 +157,19 @@ constexpr Command kBoardCommands[] = {
      {},
      Join},
     {"send",
-     "--to DIR",
-     "writes this board's packet of its player file's month into DIR",
+     "[--to DIR]",
+     "writes this board's packet of its player file's month into DIR (or the send-to "
+     "setting's folder), or else queues it in the mailer's outbound (see ftn) for the hub; "
+     "the hub's for every member",
      0,
      0,
      {"--to"},
      Send},
     {"toss",
-     "DIR",
-     "reads the packets and league files in DIR into the league state",
-     1,
+     "[DIR]",
+     "reads the packets and league files in DIR, or in the mailer's secure inbound (see ftn), "
+     "into the league state; on the hub also forwards, re-sends and closes months",
+     0,
      1,
      {},
      Toss},

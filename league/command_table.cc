@@ -28,7 +28,8 @@ bool Begins(const std::vector<std::string>& arguments, const std::vector<std::st
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (std::span<const Command> group : {KeyCommands(), CoordinatorCommands(), BoardCommands()}) {
+  for (std::span<const Command> group :
+       {KeyCommands(), CoordinatorCommands(), BoardCommands(), FtnCommands()}) {
     all.insert(all.end(), group.begin(), group.end());
   }
   return all;

@@ -55,7 +55,7 @@ struct Command {
   std::string_view summary;
   size_t fewest_arguments;
   size_t most_arguments;
-  std::array<std::string_view, 4> options;  // "--to"; empty entries are unused
+  std::array<std::string_view, 6> options;  // "--to"; empty entries are unused
   CommandRun run;
 };
 
@@ -64,6 +64,7 @@ struct Command {
 std::span<const Command> KeyCommands();
 std::span<const Command> CoordinatorCommands();
 std::span<const Command> BoardCommands();
+std::span<const Command> FtnCommands();
 std::vector<Command> AllCommands();
 
 // The command whose words begin the arguments, the longest such; nullptr when none does.

@@ -54,7 +54,7 @@ std::vector<std::string> PlainHeader(const LeagueTable& table, const std::string
       v + "   " + v + "  League Leader " + kSquare + " " + PadTo(leader_total, 6) + " Points " +
           kSquare + " By: " + PadTo(leader, 30) + v + "   " + v,
       v + "   " + kBottomLeft + Repeat(26, kHorizontal) + " Top 10 Bowlers " +
-          Repeat(27, kHorizontal) + kBottomRight + "   " + v,
+          Repeat(26, kHorizontal) + kBottomRight + "   " + v,
       v + "      Name              Board             High Game/Average       Total     " + v,
       v + " " + Repeat(74, kUpperHalf) + " " + v,
   };

@@ -65,6 +65,7 @@ std::string FormatLeagueState(const LeagueState& state) {
     text += "champion " + FormatMonth(c.month) + " " + Number(c.total) + " " +
             FormatFtnAddress(c.board) + " " + c.name + "\n";
   }
+  if (state.closed) text += "closed " + FormatMonth(*state.closed) + "\n";
   return text;
 }
 
@@ -109,6 +110,10 @@ std::optional<LeagueState> ParseLeagueState(std::string_view text) {
     const auto board = ParseFtnAddress(CutWord(rest));
     if (!month || !total || !board || rest.empty()) return std::nullopt;
     state.champion = Champion{*month, static_cast<long>(*total), *board, std::string(rest)};
+  }
+  if (const auto closed = lines->Expect("closed")) {
+    state.closed = ParseMonth(*closed);
+    if (!state.closed) return std::nullopt;
   }
   if (!lines->AtEnd()) return std::nullopt;
   return state;

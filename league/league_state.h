@@ -41,6 +41,7 @@ struct Champion {
 //               "snapshots " count LF
 //               snapshot{count}              ordered by board address, then month
 //               [ "champion " YYYY-MM " " total " " address " " name LF ]
+//               [ "closed " YYYY-MM LF ]       the newest month the coordinator closed
 //   snapshot := "snapshot " address " " YYYY-MM " " sequence " " made " " count LF
 //               player{count}                as in a packet
 inline constexpr std::string_view kStateVersionLine = "zandrel-league state 1";
@@ -51,6 +52,8 @@ struct LeagueState {
   LeagueFile league;
   std::vector<Snapshot> snapshots;
   std::optional<Champion> champion;
+  // No snapshot of this month or an earlier one is taken any more.
+  std::optional<LeagueMonth> closed;
   bool operator==(const LeagueState&) const = default;
 
   const Snapshot* Find(const FtnAddress& board, LeagueMonth month) const;

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     return kDone;
   }
   if (arguments.size() == 1 && arguments[0] == "--version") {
-    std::printf("zandrel-league %s\n", kVersion);
+    std::printf("zandrel-league (Zandrel) %s\n", kVersion);
     return kDone;
   }
   size_t taken = 0;

@@ -2,6 +2,8 @@
 
 #include "door/bbs/visible_text.h"
 #include "league/ftn/ftn_address.h"
+#include "league/month_close.h"
+#include "league/signed_text.h"
 #include "platform/files.h"
 #include "platform/guarded_files.h"
 #include "platform/program_exit.h"
@@ -20,15 +22,23 @@ bool IsPath(std::string_view value) { return VisibleText(value) == value; }
 // The program the door starts: named by its absolute path, so no search path decides it.
 bool IsProgram(std::string_view value) { return value.starts_with('/') && IsPath(value); }
 
+// Whole hours of grace after a month's end before the hub closes it.
+bool IsGraceHours(std::string_view value) {
+  return ParseNumber(value, 0, kLongestCloseGraceHours).has_value();
+}
+
 constexpr SettingRow kRows[] = {
     {kAddressSetting, "", "this board's FTN address in the league (set by join)", IsAddress},
     {kAnsiBulletinSetting, "LeagueRulk.ans",
      "the league's ANSI bulletin, from the node folder unless absolute", IsPath},
     {kAsciiBulletinSetting, "LeagueRulk.asc",
      "the league's plain-text bulletin, from the node folder unless absolute", IsPath},
+    {kSendToSetting, "", "the folder send writes packets into when no --to is given", IsPath},
     {kDoorSendsSetting, "",
      "the absolute path of zandrel-league: the door runs `send` after each recorded game",
      IsProgram},
+    {kCloseGraceSetting, "48",
+     "on the hub: hours into the next UTC month before a league month is closed", IsGraceHours},
 };
 
 const SettingRow* FindRow(std::string_view key) {

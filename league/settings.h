@@ -42,5 +42,7 @@ inline constexpr std::string_view kAddressSetting = "address";
 inline constexpr std::string_view kAnsiBulletinSetting = "ansi-bulletin";
 inline constexpr std::string_view kAsciiBulletinSetting = "ascii-bulletin";
 inline constexpr std::string_view kDoorSendsSetting = "door-sends";
+inline constexpr std::string_view kSendToSetting = "send-to";
+inline constexpr std::string_view kCloseGraceSetting = "close-grace-hours";
 
 }  // namespace zandrel::league

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "league/close_record.h"
 #include "league/league_bulletins.h"
 #include "league/league_file.h"
 #include "league/league_lock.h"
@@ -50,7 +51,8 @@ void MoveToBad(const LeaguePaths& paths, const fs::path& file) {
 
 TossedFile TossOne(LeagueState& state, const fs::path& file, int64_t now) {
   TossedFile tossed{file, Outcome::kRefused, {}, {}};
-  const BoundedRead read = ReadFileAtMost(file, std::max(kLargestPacket, kLargestLeagueFile));
+  const BoundedRead read =
+      ReadFileAtMost(file, std::max({kLargestPacket, kLargestLeagueFile, kLargestCloseRecord}));
   switch (read.outcome) {
     case BoundedRead::Outcome::kRead:
       break;
@@ -64,7 +66,7 @@ TossedFile TossOne(LeagueState& state, const fs::path& file, int64_t now) {
       tossed.admission.failed_check = "not a readable regular file";
       return tossed;
   }
-  const bool packet = !LooksLikeLeagueFile(read.bytes);
+  const bool packet = !LooksLikeLeagueFile(read.bytes) && !LooksLikeCloseRecord(read.bytes);
   if (packet && read.bytes.size() > kLargestPacket) {
     tossed.admission.failed_check = "size";
     return tossed;
@@ -89,7 +91,8 @@ TossedFile TossOne(LeagueState& state, const fs::path& file, int64_t now) {
 
 bool IsLeagueFileName(std::string_view name) {
   return name.size() > kPacketExtension.size() &&
-         (name.ends_with(kPacketExtension) || name.ends_with(kLeagueFileExtension));
+         (name.ends_with(kPacketExtension) || name.ends_with(kLeagueFileExtension) ||
+          name.ends_with(kCloseRecordExtension));
 }
 
 std::vector<fs::path> LeagueFilesIn(const fs::path& folder) {

@@ -12,8 +12,8 @@
 
 namespace zandrel::league {
 
-// A file of the league's own naming: a packet (.zlp) or a league file (.zlf). Other files in
-// an inbox are another program's and are left alone.
+// A file of the league's own naming: a packet (.zlp), a league file (.zlf) or a close record
+// (.zlc). Other files in an inbox are another program's and are left alone.
 bool IsLeagueFileName(std::string_view name);
 
 // The league's files in a folder, in name order.

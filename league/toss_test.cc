@@ -84,7 +84,10 @@ TEST_F(TossTest, MovesARefusedFileToBadWithOneLogLine) {
 TEST_F(TossTest, ASecondRefusalOfTheSameNameKeepsBoth) {
   for (int run = 0; run < 2; ++run) {
     Deliver("x.zlp", "garbage " + std::to_string(run));
-    fs::last_write_time(inbox_ / "x.zlp", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    // Written an hour before the toss's clock: long done, not still arriving.
+    fs::last_write_time(inbox_ / "x.zlp",
+                        std::chrono::file_clock::from_sys(
+                            std::chrono::sys_seconds(std::chrono::seconds(kNow - 3600))));
     Toss();
   }
   EXPECT_EQ(ReadAll(paths_.bad / "x.zlp"), "garbage 0");

@@ -102,6 +102,11 @@ LeagueMonth MonthBefore(LeagueMonth month) {
                           : LeagueMonth{month.year, month.month - 1};
 }
 
+LeagueMonth MonthAfter(LeagueMonth month) {
+  return month.month == 12 ? LeagueMonth{month.year + 1, 1}
+                           : LeagueMonth{month.year, month.month + 1};
+}
+
 int DaysIn(LeagueMonth month) {
   constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return month.month == 2 && IsLeapYear(month.year) ? 29 : kDays[month.month - 1];

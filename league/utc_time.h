@@ -22,6 +22,7 @@ struct LeagueMonth {
 std::string FormatMonth(LeagueMonth month);
 std::optional<LeagueMonth> ParseMonth(std::string_view text);
 LeagueMonth MonthBefore(LeagueMonth month);
+LeagueMonth MonthAfter(LeagueMonth month);
 
 int DaysIn(LeagueMonth month);
 // The first second of the month's first day in UTC.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "nodecfg/drop_file_names.h"
 #include "nodecfg/node_config.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
@@ -13,22 +14,6 @@ namespace {
 constexpr char kPathSeparator = '/';
 constexpr std::string_view kLineEnd = "\r\n";
 
-struct UserfileType {
-  std::string_view answer;
-  std::string_view drop_file_name;
-};
-
-// The BBS types the door can read, with the name of the drop file each one writes.
-constexpr UserfileType kUserfileTypes[] = {
-    {"1", "dorinfo1.def"},  // QBBS/RA
-    {"2", "PCBoard.sys"},   // PCBoard 12.x
-    {"3", "pcboard.sys"},   // PCBoard 14.x
-    {"4", "Callinfo.bbs"},  // Wildcat 2.x
-    {"5", "sfdoors.dat"},   // Spitfire
-    {"6", "door.sys"},      // Wildcat 3.x
-    {"7", "chain.txt"},     // WWIV
-};
-
 std::string OrDefault(const std::string& answer, std::string_view fallback) {
   return answer.empty() ? std::string(fallback) : answer;
 }
@@ -36,12 +21,9 @@ std::string OrDefault(const std::string& answer, std::string_view fallback) {
 std::string UserfileLine(const NodeAnswers& answers) {
   std::string path = answers.drop_file_path;
   if (path.empty() || path.back() != kPathSeparator) path += kPathSeparator;
-  for (const UserfileType& type : kUserfileTypes) {
-    if (answers.userfile_type == type.answer) {
-      return std::string(type.answer) + " " + path + std::string(type.drop_file_name);
-    }
-  }
-  return path;
+  const std::string_view drop_file_name = DropFileName(answers.userfile_type);
+  if (drop_file_name.empty()) return path;
+  return answers.userfile_type + " " + path + std::string(drop_file_name);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ struct NodeAnswers {
 // The seven CR LF lines of zandrel<N>.cfg (the layout is described in node_config.h). The
 // answers go in as typed, with only these changes: "COM" in front of the port; "NO" for an
 // empty locked rate; "/" after a drop-file path that does not end in one; for a type answer of
-// exactly "1" to "7", the digit and a space in front of that path and the type's drop-file
-// name after it; "HiRulk.ans" and "HiRulk.asc" for empty bulletin answers.
+// exactly "1" to "8", the digit and a space in front of that path and the type's drop-file
+// name (drop_file_names.h) after it; "HiRulk.ans" and "HiRulk.asc" for empty bulletin answers.
 std::string NodeConfigText(const NodeAnswers& answers);
 
 // Creates or replaces zandrel<node answer>.cfg in `directory` with NodeConfigText. The node

@@ -108,6 +108,9 @@ std::vector<RoundTrip> RoundTrips() {
   type_eight.drop_file_path = "bbs/node1/";
   type_eight.straight_roll = "N";
 
+  NodeAnswers type_nine = type_eight;
+  type_nine.userfile_type = "9";
+
   const char* typical_tail = "/srv/bbs/txt/hirulk.ans\r\nHiRulk.asc\r\nY\r\n";
   return {
       {"EnterAtEveryQuestion", NodeAnswers{}, "zandrel.cfg",
@@ -134,7 +137,12 @@ std::vector<RoundTrip> RoundTrips() {
        std::string("COM1\r\nNO\r\n3\r\n/srv/bbs/node1/\r\n") + typical_tail,
        Read("COM1", "NO", "3", 3, "/", "rv/bbs/node1/", "/srv/bbs/txt/hirulk.ans", "HiRulk.asc",
             true)},
-      {"TypeEightWritesThePathOnly", type_eight, "zandrel1.cfg",
+      {"TypeEightNamesDoor32Sys", type_eight, "zandrel1.cfg",
+       "COM1\r\nNO\r\n3\r\n8 "
+       "bbs/node1/door32.sys\r\n/srv/bbs/txt/hirulk.ans\r\nHiRulk.asc\r\nN\r\n",
+       Read("COM1", "NO", "3", 3, "8", "bbs/node1/door32.sys", "/srv/bbs/txt/hirulk.ans",
+            "HiRulk.asc", false)},
+      {"TypeNineWritesThePathOnly", type_nine, "zandrel1.cfg",
        "COM1\r\nNO\r\n3\r\nbbs/node1/\r\n/srv/bbs/txt/hirulk.ans\r\nHiRulk.asc\r\nN\r\n",
        Read("COM1", "NO", "3", 3, "b", "s/node1/", "/srv/bbs/txt/hirulk.ans", "HiRulk.asc", false)},
   };
@@ -156,7 +164,7 @@ TEST_F(NodeConfigWriterTest, EachTypeNamesItsDropFile) {
     const char* drop_file;
   } kTypes[] = {{"1", "dorinfo1.def"}, {"2", "PCBoard.sys"}, {"3", "pcboard.sys"},
                 {"4", "Callinfo.bbs"}, {"5", "sfdoors.dat"}, {"6", "door.sys"},
-                {"7", "chain.txt"}};
+                {"7", "chain.txt"},    {"8", "door32.sys"}};
   for (const auto& t : kTypes) {
     SCOPED_TRACE(t.type);
     NodeAnswers answers = TypicalAnswers();

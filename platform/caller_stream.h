@@ -12,6 +12,9 @@ class CallerStream {
   virtual ~CallerStream() = default;
   // What has arrived, at most size bytes; 0 when nothing waits or the caller is gone.
   virtual size_t Read(uint8_t* buffer, size_t size) = 0;
+  // Throws away what has arrived, at most `most` bytes, without handing it over (a flood);
+  // how many. 0 when nothing waits or the caller is gone.
+  virtual size_t Discard(size_t most) = 0;
   // How many of the bytes the connection took; 0 when it is full or the caller is gone.
   virtual size_t Write(const uint8_t* bytes, size_t size) = 0;
   // True once the caller is gone: end of input, a failed read or write (ECONNRESET, EPIPE,

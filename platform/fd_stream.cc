@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <initializer_list>
 
@@ -44,13 +45,31 @@ FdStream::Flags FdStream::MakeNonBlocking(int fd) {
   return Flags{fd, found};
 }
 
+ssize_t FdStream::ReadOnce(uint8_t* buffer, size_t size, bool discard) {
+  // TCP drops the bytes without copying them; other sockets copy them all the same.
+  const int flags = MSG_DONTWAIT | (discard ? MSG_TRUNC : 0);
+  const ssize_t result =
+      socket_ ? recv(read_fd_, buffer, size, flags) : read(read_fd_, buffer, size);
+  if (CallerGone(result)) hung_up_ = true;
+  return result;
+}
+
 size_t FdStream::Read(uint8_t* buffer, size_t size) {
   if (hung_up_ || size == 0) return 0;
-  const ssize_t result =
-      socket_ ? recv(read_fd_, buffer, size, MSG_DONTWAIT) : read(read_fd_, buffer, size);
-  if (result > 0) return static_cast<size_t>(result);
-  if (CallerGone(result)) hung_up_ = true;
-  return 0;
+  const ssize_t result = ReadOnce(buffer, size, false);
+  return result > 0 ? static_cast<size_t>(result) : 0;
+}
+
+size_t FdStream::Discard(size_t most) {
+  constexpr size_t kScrapBytes = 65536;
+  if (scrap_.empty()) scrap_.resize(kScrapBytes);
+  size_t discarded = 0;
+  while (!hung_up_ && discarded < most) {
+    const ssize_t result = ReadOnce(scrap_.data(), std::min(kScrapBytes, most - discarded), true);
+    if (result <= 0) break;
+    discarded += static_cast<size_t>(result);
+  }
+  return discarded;
 }
 
 size_t FdStream::Write(const uint8_t* bytes, size_t size) {
@@ -74,8 +93,13 @@ bool FdStream::HungUp() {
   return hung_up_;
 }
 
-const char* CallerDescriptorProblem(int fd) {
+const char* OpenDescriptorProblem(int fd) {
   if (fd < 0 || fcntl(fd, F_GETFD) < 0) return "is not an open descriptor";
+  return "";
+}
+
+const char* CallerDescriptorProblem(int fd) {
+  if (const char* problem = OpenDescriptorProblem(fd); *problem != '\0') return problem;
   if (!IsSocket(fd) && !isatty(fd)) return "is neither a socket nor a terminal";
   return "";
 }

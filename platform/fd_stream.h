@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <vector>
+
 #include "platform/caller_stream.h"
 
 namespace zandrel {
@@ -17,6 +21,7 @@ class FdStream : public CallerStream {
   FdStream& operator=(const FdStream&) = delete;
 
   size_t Read(uint8_t* buffer, size_t size) override;
+  size_t Discard(size_t most) override;
   size_t Write(const uint8_t* bytes, size_t size) override;
   bool HungUp() override;
   int fd() const override { return hung_up_ ? -1 : read_fd_; }
@@ -27,6 +32,8 @@ class FdStream : public CallerStream {
     int found = -1;
   };
   Flags MakeNonBlocking(int fd);
+  // One read into `buffer`; a socket's bytes are thrown away by the kernel when `discard`.
+  ssize_t ReadOnce(uint8_t* buffer, size_t size, bool discard);
 
   int read_fd_;
   int write_fd_;
@@ -34,7 +41,12 @@ class FdStream : public CallerStream {
   bool hung_up_ = false;
   Flags read_flags_;
   Flags write_flags_;
+  std::vector<uint8_t> scrap_;  // where discarded bytes land when the kernel cannot drop them
 };
+
+// Why a descriptor cannot be read or written at all ("" when it can): it must be open. Checked
+// before the door opens anything, which could otherwise take a closed descriptor's number.
+const char* OpenDescriptorProblem(int fd);
 
 // Why a descriptor cannot carry a caller ("" when it can): it must be open and be a socket
 // or a terminal.

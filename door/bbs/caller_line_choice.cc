@@ -32,6 +32,7 @@ LineChoice ChooseCallerLine(const LineOptions& options, std::string_view drop_ty
                             const CallerInfo& caller) {
   if (options.stdio) return Chosen(LineKind::kStandardIo);
   if (options.socket_fd >= 0) return Chosen(LineKind::kSocket, options.socket_fd);
+  if (options.telnet_server) return Chosen(LineKind::kStandardIo);
   if (drop_type != kDoor32Type) return LineChoice{};
   const std::string& comm = caller.comm_type_text;
   if (comm == kCommLocal || comm == kCommSerial) return LineChoice{};
@@ -62,7 +63,9 @@ DropFileSource DropFileToRead(std::string_view drop_file_argument, std::string_v
 
 LineChoice ChooseCallerLine(const LineOptions& options, const std::filesystem::path& directory,
                             std::string_view node_text) {
-  if (options.stdio || options.socket_fd >= 0) return ChooseCallerLine(options, "", CallerInfo{});
+  if (options.stdio || options.socket_fd >= 0 || options.telnet_server) {
+    return ChooseCallerLine(options, "", CallerInfo{});
+  }
   const auto config = ReadWholeFile(ResolveNoCase(directory, NodeConfigFileName(node_text)));
   if (!config) return LineChoice{};
   const NodeConfig node = ParseNodeConfig(*config);

@@ -11,6 +11,7 @@ namespace zandrel {
 // What the command line says of the caller's line.
 struct LineOptions {
   bool stdio = false;          // --stdio: the caller is on standard input and output
+  bool telnet_server = false;  // --telnet: the door is the telnet server on the connection
   int socket_fd = -1;          // --socket FD: the caller is on this inherited socket
   std::string drop_file_path;  // --dropfile PATH: read this instead of the configured file
 };
@@ -27,7 +28,8 @@ struct LineChoice {
   std::string problem;  // why the door cannot start: one line for standard error
 };
 
-// The caller's line: --stdio always gives standard I/O and --socket its descriptor; else a
+// The caller's line: --stdio always gives standard I/O and --socket its descriptor, --telnet
+// alone standard I/O (inetd and systemd hand the connection over there); else a
 // DOOR32.SYS decides by its comm type: 0 local and 1 serial (both as configured), 2 the socket
 // whose descriptor is its handle. Handle -1 means the host passes the caller on standard I/O,
 // which the door is told by --stdio.

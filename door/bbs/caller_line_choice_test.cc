@@ -31,7 +31,14 @@ TEST(CallerLineChoiceTest, ByCommandLineAndDoor32CommType) {
   stdio.stdio = true;
   LineOptions socket;
   socket.socket_fd = 6;
+  LineOptions telnet;
+  telnet.telnet_server = true;
+  LineOptions telnet_socket = socket;
+  telnet_socket.telnet_server = true;
   const Case cases[] = {
+      {"--telnet alone", telnet, "1", {}, LineKind::kStandardIo, -1, false},
+      {"--telnet over a handle", telnet, "8", Door32("2", "5"), LineKind::kStandardIo, -1, false},
+      {"--telnet --socket", telnet_socket, "8", Door32("2", "5"), LineKind::kSocket, 6, false},
       {"--stdio over comm type 2 handle -1", stdio, "8", Door32("2", "-1"), LineKind::kStandardIo,
        -1, false},
       {"--stdio over comm type 0", stdio, "8", Door32("0", "0"), LineKind::kStandardIo, -1, false},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "door/bbs/visible_text.h"
+#include "nodecfg/drop_file_names.h"
 #include "nodecfg/text_lines.h"
 #include "platform/cp437.h"
 
@@ -50,7 +51,6 @@ struct Rule {
 
 struct Layout {
   const char* type;
-  const char* file_name;
   std::array<Rule, 8> rules;
   int rule_count;
 };
@@ -58,7 +58,6 @@ struct Layout {
 // One layout per BBS type, walked rule by rule in order.
 const Layout kLayouts[] = {
     {"1",
-     "dorinfo1.def",
      {{{5, 1, 4, Action::kBaud},
        {7, 1, 15, Action::kFirstName},
        {8, 1, 15, Action::kLastName},
@@ -66,21 +65,18 @@ const Layout kLayouts[] = {
        {12, 1, 3, Action::kMinutes}}},
      5},
     {"2",
-     "PCBoard.sys",
      {{{1, 11, 14, Action::kBaudLocalIfLoca},
        {1, 15, 39, Action::kSplitPcBoardName},
        {1, 57, 58, Action::kGraphicsMinusOneIsOne},
        {0, 0, 0, Action::kFixedMinutes, "30"}}},
      4},
     {"3",
-     "pcboard.sys",
      {{{1, 12, 12, Action::kGraphics},
        {1, 19, 22, Action::kBaudLocalIfLoca},
        {1, 85, 108, Action::kSplitPcBoardName},
        {0, 0, 0, Action::kFixedMinutes, "30"}}},
      4},
     {"4",
-     "Callinfo.bbs",
      {{{1, 1, 0, Action::kSplitName, "", 15},
        {2, 1, 0, Action::kBaudFromSpeedCode},
        {5, 1, 4, Action::kMinutes},
@@ -88,14 +84,12 @@ const Layout kLayouts[] = {
        {28, 1, 6, Action::kLocalIfExactly, "LOCAL"}}},
      5},
     {"5",
-     "sfdoors.dat",
      {{{2, 1, 0, Action::kSplitName, "", 15},
        {5, 1, 0, Action::kBaudLocalIfZero},
        {7, 1, 4, Action::kMinutes},
        {10, 1, 0, Action::kGraphicsTrueFalse}}},
      4},
     {"6",
-     "door.sys",
      {{{2, 1, 4, Action::kBaud},
        {10, 1, 0, Action::kSplitName, "", 15},
        {19, 1, 4, Action::kMinutes},
@@ -105,7 +99,6 @@ const Layout kLayouts[] = {
        {2, 1, 0, Action::kLocalIfBeginsWith, "LOCAL"}}},
      7},
     {"7",
-     "chain.txt",
      {{{2, 1, 0, Action::kSplitName, "", 25},
        {14, 1, 1, Action::kGraphics},
        {16, 1, 0, Action::kMinutesFromSeconds},
@@ -113,7 +106,6 @@ const Layout kLayouts[] = {
        {15, 1, 0, Action::kLocalIfExactly, "0"}}},
      5},
     {"8",
-     "door32.sys",
      {{{1, 1, 0, Action::kCommType},
        {2, 1, 0, Action::kCommHandle},
        {3, 1, 4, Action::kBaud},
@@ -257,11 +249,6 @@ std::string_view DropFileType(std::string_view path, std::string_view configured
   const std::string name = std::filesystem::path(path).filename().string();
   const std::string door32(DropFileName(kDoor32Type));
   return strcasecmp(name.c_str(), door32.c_str()) == 0 ? kDoor32Type : configured_type;
-}
-
-std::string_view DropFileName(std::string_view userfile_type) {
-  const Layout* layout = FindLayout(userfile_type);
-  return layout ? layout->file_name : "";
 }
 
 CallerInfo ParseDropFile(std::string_view userfile_type, std::string_view content) {

@@ -3,17 +3,13 @@
 #include <string_view>
 
 #include "door/session/caller_info.h"
+#include "nodecfg/drop_file_names.h"
 
 namespace zandrel {
 
 // Reads a drop file's content by the rules of BBS type "1" to "8" (any other type reads
 // nothing and leaves the caller empty). Type "8" is DOOR32.SYS.
 CallerInfo ParseDropFile(std::string_view userfile_type, std::string_view content);
-
-// The name a BBS type's drop file has; empty for an unknown type.
-std::string_view DropFileName(std::string_view userfile_type);
-
-inline constexpr std::string_view kDoor32Type = "8";
 
 // The type a drop file named on the command line is read as: DOOR32.SYS by its name in any
 // case, every other name as the node is configured.

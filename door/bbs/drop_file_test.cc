@@ -336,11 +336,5 @@ TEST(DropFileTest, ADoor32FileIsKnownByItsNameInAnyCase) {
   for (const auto& [path, type] : cases) EXPECT_EQ(DropFileType(path, "6"), type) << path;
 }
 
-TEST(DropFileTest, FileNamesByType) {
-  const char* names[] = {"dorinfo1.def", "PCBoard.sys", "pcboard.sys", "Callinfo.bbs",
-                         "sfdoors.dat",  "door.sys",    "chain.txt",   "door32.sys"};
-  for (int t = 1; t <= 8; ++t) EXPECT_EQ(DropFileName(std::to_string(t)), names[t - 1]);
-}
-
 }  // namespace
 }  // namespace zandrel

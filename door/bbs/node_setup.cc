@@ -7,6 +7,7 @@
 #include "door/session/error_log.h"
 #include "door/session/session.h"
 #include "door/session/startup_error.h"
+#include "nodecfg/drop_file_names.h"
 #include "nodecfg/text_lines.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"

@@ -22,13 +22,14 @@ class LineFlushingClock : public Clock {
   StreamLine& line_;
 };
 
-// The same for the waits for a key: the caller sees everything before the door waits.
+// The same for the waits for a key: the caller sees everything before the door waits, and
+// a line resting from a flood is looked at again when its rest is over.
 class LineFlushingWaiter : public InputWaiter {
  public:
   LineFlushingWaiter(InputWaiter& waiter, StreamLine& line) : waiter_(waiter), line_(line) {}
   WaitResult Wait(int timeout_milliseconds) override {
     line_.Flush();
-    return waiter_.Wait(timeout_milliseconds);
+    return waiter_.Wait(line_.WaitWithin(timeout_milliseconds));
   }
 
  private:

@@ -7,14 +7,22 @@
 namespace zandrel {
 
 namespace {
-constexpr size_t kReadChunk = 256;
-// A look takes at most this much, so that a flood of telnet commands cannot hold the door in
-// one look; the rest waits for the next.
+constexpr size_t kReadChunk = 4096;
+// A look takes at most this much; what is left waits for the next look after a rest, so that
+// a flood of telnet commands costs a little reading a rest and cannot hold the door.
 constexpr int kReadsPerLook = 16;
+// A look while flooded throws away at most this much, and the sender waits for the next.
+constexpr size_t kDiscardPerLook = size_t{1} << 20;
 }  // namespace
 
 StreamLine::StreamLine(CallerStream& stream, Clock& clock, StreamCoding coding)
-    : stream_(stream), clock_(clock), coding_(coding), input_(coding.telnet) {}
+    : stream_(stream), clock_(clock), coding_(coding), input_(coding.telnet) {
+  // Said at once and apart from the screens, which may start by clearing what is queued.
+  if (coding.offer) {
+    pending_ = TelnetServerOffer();
+    WritePending();
+  }
+}
 
 StreamLine::~StreamLine() { Close(); }
 
@@ -61,17 +69,53 @@ void StreamLine::ClearRxBuffer() {
   rx_ring_.Clear();
 }
 
-int StreamLine::PollFd() const { return call_lost_ ? -1 : stream_.fd(); }
+int StreamLine::PollFd() const { return call_lost_ || flood_.resting() ? -1 : stream_.fd(); }
+
+int StreamLine::WaitWithin(int timeout_milliseconds) {
+  // A caller found gone by the last look is no longer polled: the wait would last its whole
+  // timeout before the visit noticed.
+  if (call_lost_ || stream_.fd() < 0) return 0;
+  return flood_.WaitWithin(NowMilliseconds(), timeout_milliseconds);
+}
+
+int64_t StreamLine::NowMilliseconds() {
+  const LocalTime now = clock_.Now();
+  return MinutesSinceEpoch(now) * 60000 + now.second * 1000 + now.hundredths * 10;
+}
 
 void StreamLine::Flush() { WritePending(); }
 
 void StreamLine::TakeArrivedBytes() {
+  const int64_t now = NowMilliseconds();
+  if (!flood_.MayLook(now)) return;
   uint8_t chunk[kReadChunk];
   std::string data;
-  for (int reads = 0; reads < kReadsPerLook; ++reads) {
-    const size_t n = stream_.Read(chunk, sizeof chunk);
-    input_.Decode(std::string_view(reinterpret_cast<const char*>(chunk), n), data);
-    if (n < sizeof chunk) break;
+  size_t read = 0;
+  if (flood_.flooded()) {
+    // Less than a read's worth after a rest is what a caller types: the flood is over.
+    read = stream_.Read(chunk, kBurstRead);
+    if (read == kBurstRead) {
+      stream_.Discard(kDiscardPerLook);
+      flood_.Rest(now);
+      return;
+    }
+    flood_.FloodOver();
+    input_.Decode(std::string_view(reinterpret_cast<const char*>(chunk), read), data);
+  } else {
+    for (int reads = 0; reads < kReadsPerLook; ++reads) {
+      const size_t n = stream_.Read(chunk, sizeof chunk);
+      input_.Decode(std::string_view(reinterpret_cast<const char*>(chunk), n), data);
+      read += n;
+      if (n < sizeof chunk) break;
+    }
+    if (read == kReadsPerLook * sizeof chunk) flood_.Rest(now);
+  }
+  if (data.empty()) return;
+  if (!flood_.Typed(now, data.size())) {
+    // The stream is cut here: what follows starts afresh once the flood is over.
+    input_ = TelnetDecoder(coding_.telnet);
+    utf8_ = Utf8Input();
+    return;
   }
   std::string keys;
   if (coding_.utf8) {

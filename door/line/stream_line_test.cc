@@ -46,6 +46,20 @@ TEST_F(StreamLineTest, TheCallerIsThereFromTheStartWhateverThePort) {
   EXPECT_EQ(line.PollFd(), -1);
 }
 
+TEST_F(StreamLineTest, AWaitAfterTheLastLookFoundTheCallerGoneEndsAtOnce) {
+  StreamLine& line = Line({});
+  FakeWaiter inner(clock_);
+  LineFlushingWaiter waiter(inner, line);
+  stream_.Arrive("k");
+  EXPECT_EQ(Keys(line), "k");
+  stream_.HangUp();
+  EXPECT_TRUE(line.RxBufferEmpty());  // the look that finds the end of the input
+  const LocalTime before = clock_.Now();
+  waiter.Wait(60000);
+  EXPECT_EQ(clock_.Now().minute, before.minute);
+  EXPECT_EQ(clock_.Now().second, before.second);
+}
+
 TEST_F(StreamLineTest, OutputIsGatheredUntilTheDoorLooksAtInput) {
   StreamLine& line = Line({});
   line.SendText("\x1b[2J");
@@ -92,6 +106,18 @@ TEST_F(StreamLineTest, TelnetEscapesOutputAndTakesTheProtocolOutOfInput) {
   EXPECT_EQ(Keys(line), "q");
 }
 
+TEST_F(StreamLineTest, AsTheTelnetServerTheDoorMakesItsOfferFirstAndTakesTheAnswersOut) {
+  using namespace std::string_literals;
+  StreamLine& line = Line({.telnet = true, .utf8 = false, .offer = true});
+  line.SendText("\x1b[2J\xFF");
+  line.Flush();
+  EXPECT_EQ(stream_.written(),
+            "\xFF\xFB\x01\xFF\xFB\x03\xFF\xFD\x03\xFF\xFB\x00\xFF\xFD\x00\x1b[2J\xFF\xFF"s);
+  // inetutils-telnet's answers and requests, then a key.
+  stream_.Arrive("\xFF\xFD\x01\xFF\xFD\x03\xFF\xFB\x03\xFF\xFB\x00\xFF\xFD\x00\xFF\xFB\x1Fs"s);
+  EXPECT_EQ(Keys(line), "s");
+}
+
 TEST_F(StreamLineTest, StandardIoTakesEnterAsOneKeyAndEvery0xFFAsData) {
   StreamLine& line = Line({});
   line.SendText("\xFF");
@@ -114,20 +140,66 @@ TEST_F(StreamLineTest, Utf8CallerGetsUtf8AndTypesItBack) {
 
 TEST_F(StreamLineTest, TypeAheadBeyondTheRingIsLostAsOnASerialLine) {
   StreamLine& line = Line({});
-  stream_.Arrive(std::string(300, 'k'));
+  stream_.Arrive(std::string(200, 'k'));
   EXPECT_EQ(Keys(line).size(), 128u);
 }
 
-TEST_F(StreamLineTest, AFloodOfTelnetCommandsGivesNoKeysAndLeavesTheRestForLater) {
+TEST_F(StreamLineTest, AFloodOfTelnetCommandsGivesNoKeysAndIsReadARestAtATime) {
   StreamLine& line = Line({.telnet = true, .utf8 = false});
+  FakeWaiter inner(clock_);
+  LineFlushingWaiter waiter(inner, line);
   std::string flood;
-  for (int i = 0; i < 20000; ++i) flood += "\xFF\xF1";
+  for (int i = 0; i < 100000; ++i) flood += "\xFF\xF1";
   stream_.Arrive(flood + "Q");
   EXPECT_TRUE(line.RxBufferEmpty());
-  EXPECT_GT(stream_.input_waiting(), 0u);  // one look reads a bounded amount
+  const size_t left = stream_.input_waiting();
+  EXPECT_GT(left, 0u);  // one look reads a bounded amount
+  // Resting, the line is neither read nor polled, and a wait ends when the rest does.
+  EXPECT_TRUE(line.RxBufferEmpty());
+  EXPECT_EQ(stream_.input_waiting(), left);
+  EXPECT_EQ(line.PollFd(), -1);
+  waiter.Wait(60000);
+  EXPECT_EQ(clock_.Now().hundredths * 10, FloodGuard::kRestMilliseconds);
   std::string keys;
-  for (int look = 0; look < 20 && keys.empty(); ++look) keys = Keys(line);
+  for (int look = 0; look < 20 && keys.empty(); ++look) {
+    keys = Keys(line);
+    waiter.Wait(60000);
+  }
   EXPECT_EQ(keys, "Q");
+  EXPECT_EQ(stream_.discarded(), 0u) << "commands are read, not thrown away";
+}
+
+std::string RandomBytes(size_t count) {
+  std::string bytes;
+  for (size_t i = 0; i < count; ++i) bytes.push_back(static_cast<char>(i * 239 % 256));
+  return bytes;
+}
+
+TEST_F(StreamLineTest, AFloodOfBytesGivesNoKeyAndTheKeyAfterItIsTaken) {
+  for (const StreamCoding coding : {StreamCoding{}, StreamCoding{.telnet = true, .utf8 = true}}) {
+    StreamLine& line = Line(coding);
+    FakeWaiter inner(clock_);
+    LineFlushingWaiter waiter(inner, line);
+    // The first bytes of a UTF-8 key before the flood, and a subnegotiation that the flood
+    // cuts off where the first look ends: the key after the flood stands on its own.
+    if (coding.utf8) {
+      stream_.Arrive("\xE2\x95");
+      EXPECT_TRUE(line.RxBufferEmpty());
+    }
+    stream_.Arrive(RandomBytes(65536 - 3) + "\xFF\xFA\x18" + RandomBytes(3000000));
+    int looks = 0;
+    for (; stream_.input_waiting() > 0 && looks < 100; ++looks) {
+      EXPECT_TRUE(line.RxBufferEmpty());
+      waiter.Wait(60000);
+    }
+    EXPECT_LT(looks, 100) << "the flood is emptied";
+    EXPECT_GT(stream_.discarded(), 0u) << "thrown away unread";
+    stream_.Arrive("H");
+    waiter.Wait(60000);
+    EXPECT_EQ(Keys(line), "H");
+    stream_.Arrive("i");
+    EXPECT_EQ(Keys(line), "i") << "typing again";
+  }
 }
 
 TEST_F(StreamLineTest, ACallerWhoStopsReadingFreesTheNodeAfterTheStallLimit) {

@@ -15,6 +15,11 @@ namespace zandrel {
 // Enter key of a telnet client). A sequence split between two reads is carried over, so the
 // decoder is fed whatever each read returns.
 //
+// Some hosts hand over a socket whose bytes they have decoded already (Synchronet's relay):
+// there a 0xFF the caller typed arrives alone. IAC followed by a byte that is no command
+// (below 0xF0) is therefore that 0xFF and then the byte, so both kinds of socket read alike
+// for everything but a 0xFF typed just before a byte of 0xF0 or above.
+//
 // A caller on standard I/O arrives through a host that has taken the telnet commands out
 // already, but still passes the client's Enter as CR NUL: that decoder is made without
 // commands, where 0xFF is a data byte like any other.
@@ -35,5 +40,12 @@ class TelnetDecoder {
 
 // The door's bytes as the telnet stream carries them: every 0xFF doubled.
 std::string TelnetEscape(std::string_view bytes);
+
+// What the door says first when it is the telnet server itself, with no BBS to negotiate for
+// it: it will echo and both sides suppress go-ahead, which takes a stock client out of line
+// mode (every key is sent at once and not echoed by the client), and both ways are binary,
+// so that code page 437 and UTF-8 pass whole. The client's answers are taken out like any
+// other command; one that refuses just keeps its own ways.
+std::string TelnetServerOffer();
 
 }  // namespace zandrel

@@ -40,15 +40,20 @@ TEST(TelnetDecoderTest, TakesTheProtocolOutOfOneRead) {
       {"lone LF stays", "\n", "\n"},
       {"NUL not after CR stays", std::string("\0", 1), std::string("\0", 1)},
       {"0xFF as data then CR", "\xFF\xFF\r\n", "\xFF\r"},
+      // A host that decoded the stream passes a typed 0xFF alone.
+      {"lone 0xFF then a key", "\xFFH", "\xFFH"},
+      {"lone 0xFF then NUL", std::string("\xFF\0", 2), std::string("\xFF\0", 2)},
+      {"lone 0xFF then Enter", std::string("\xFF\r\0z", 4), "\xFF\rz"},
+      {"lone 0xFF then a high byte", "\xFF\xEF", "\xFF\xEF"},
   };
   for (const Case& c : cases) EXPECT_EQ(Decoded({c.arrived}), c.data) << c.name;
 }
 
 TEST(TelnetDecoderTest, EverySplitOfAStreamGivesTheSameData) {
   const std::string stream =
-      std::string("A\xFF\xFF\r\0B\xFF\xFB\x01\xFF\xFA\x18\x01\xFF\xF0\r\nC", 18);
+      std::string("A\xFF\xFF\r\0B\xFF\xFB\x01\xFF\xFA\x18\x01\xFF\xF0\r\nC\xFFH", 20);
   const std::string whole = Decoded({stream});
-  EXPECT_EQ(whole, "A\xFF\rB\rC");
+  EXPECT_EQ(whole, "A\xFF\rB\rC\xFFH");
   for (size_t cut = 0; cut <= stream.size(); ++cut) {
     EXPECT_EQ(Decoded({stream.substr(0, cut), stream.substr(cut)}), whole) << "cut at " << cut;
   }

@@ -10,4 +10,9 @@ struct Session;
 // each page left with Enter; or why the call ends.
 Ending ShowStandingsPages(Session& session);
 
+// A page's end: "Press [Enter] to Continue:" on row 23, then Enter; or why the call ends.
+Ending WaitForEnterOnPage(Session& session);
+// Erases the list rows (22 up to 12) for the next page on the same frame.
+void EraseStandingsList(Session& session);
+
 }  // namespace zandrel

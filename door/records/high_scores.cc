@@ -67,20 +67,20 @@ void ShowLastMonthsWinner(Session& session) {
   SendAt(session, 8, pc::kGrey, 5, 57, winner.points);
 }
 
-Ending WaitForEnter(Session& session) {
+}  // namespace
+
+Ending WaitForEnterOnPage(Session& session) {
   const std::string white = Rendition("1;37"), blue = Rendition("1;34");
   SendAt(session, pc::kLightBlue, pc::kBlack, 23, 26,
          "Press " + white + "[" + blue + "Enter" + white + "]" + blue + " to Continue:");
   return GetKeyOneOf(session, "\r").ending;
 }
 
-void EraseList(Session& session) {
+void EraseStandingsList(Session& session) {
   for (int row = kLastErasedRow; row >= kFirstRow; --row) {
     SendText(session, CursorTo(row, 1) + std::string(kCsi) + "K");
   }
 }
-
-}  // namespace
 
 Ending ShowStandingsPages(Session& session) {
   std::vector<PlayerRecord> slots = ReadPlayerFile(StandingsPath(session, kPlayerFileName));
@@ -99,9 +99,9 @@ Ending ShowStandingsPages(Session& session) {
     }
     ShowHighestGame(session, slots);
     ShowLastMonthsWinner(session);
-    if (const Ending ending = WaitForEnter(session); ending != Ending::kNone) return ending;
+    if (const Ending ending = WaitForEnterOnPage(session); ending != Ending::kNone) return ending;
     if (place > count) return Ending::kNone;
-    EraseList(session);
+    EraseStandingsList(session);
   }
 }
 

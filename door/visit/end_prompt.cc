@@ -8,6 +8,7 @@
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
 #include "door/visit/end_call.h"
+#include "league/door_league.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -39,7 +40,10 @@ void RunEndPrompt(Door& door) {
   }
   const KeyEvent answer = GetKeyOneOf(door.session, "\rYN");
   EndCallUnlessGoingOn(door, answer.ending);
-  if (answer.key != "N") EndCallUnlessGoingOn(door, ShowHighScores(door.session));
+  if (answer.key != "N") {
+    EndCallUnlessGoingOn(door, ShowHighScores(door.session));
+    EndCallUnlessGoingOn(door, league::ShowLeaguePage(door.session));
+  }
   ShowFarewell(door.session);
   SendText(door.session, Rendition("0"));
   EndCall(door, Ending::kCallerQuit);

@@ -11,6 +11,7 @@
 #include "door/visit/door.h"
 #include "door/visit/end_call.h"
 #include "door/visit/start_game.h"
+#include "league/door_league.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -34,6 +35,7 @@ bool ConfirmQuit(Door& door) {
 
 void ShowHighScoresAndComeBack(Door& door) {
   EndCallUnlessGoingOn(door, ShowHighScores(door.session));
+  EndCallUnlessGoingOn(door, league::ShowLeaguePage(door.session));
   SendArt(door.session, LaneScreenArt());
   DrawStatusLine(door.session);
 }

@@ -14,18 +14,24 @@
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
 #include "door/visit/end_call.h"
+#include "league/door_league.h"
 
 namespace zandrel {
 
 namespace {
 
+// The league hears of every recorded game when the sysop asks for it; the caller never
+// waits for it. A game the full month could not keep ends the call (the caller has been told).
+void RecordGameForLeague(Door& door, int score) {
+  EndCallIfCallerGone(door);
+  if (!RecordGame(door.session, door.records, score)) EndCall(door, Ending::kPlayerFileFull);
+  league::SendAfterRecordedGame(door.session.os.directory);
+}
+
 void ShowFinalScore(Door& door, int final_score) {
   const std::string score = std::to_string(final_score);
   SendAt(door.session, pc::kWhite, pc::kGrey, 5, 74, score);
-  EndCallIfCallerGone(door);
-  if (!RecordGame(door.session, door.records, final_score)) {
-    EndCall(door, Ending::kPlayerFileFull);
-  }
+  RecordGameForLeague(door, final_score);
   SetColorAt(door.session, pc::kWhite, pc::kGrey, 8, 50);
   SendText(door.session,
            score + " points " + Rendition("0;1;33;47") + door.session.caller.first_name);
@@ -64,10 +70,7 @@ void ReadyNextGame(Door& door) {
 
 // The caller confirmed quitting in the middle of a game: the score so far counts.
 [[noreturn]] void QuitMidGame(Door& door) {
-  EndCallIfCallerGone(door);
-  if (!RecordGame(door.session, door.records, ScoreSoFar(door.game))) {
-    EndCall(door, Ending::kPlayerFileFull);
-  }
+  RecordGameForLeague(door, ScoreSoFar(door.game));
   ShowFarewell(door.session);
   EndCall(door, Ending::kCallerQuit);
 }

@@ -47,8 +47,8 @@ std::vector<std::string> LeagueNamesIn(const fs::path& folder, const FileNameChe
 
 }  // namespace
 
-std::vector<InboundFile> LeagueFilesIn(const fs::path& secure_inbound,
-                                       const FileNameCheck& is_league_name) {
+std::vector<InboundFile> CarriedFilesIn(const fs::path& secure_inbound,
+                                        const FileNameCheck& is_league_name) {
   std::vector<std::tuple<std::string, int, fs::path>> found;
   for (const std::string& received : LeagueNamesIn(secure_inbound, is_league_name)) {
     const auto [sent, clash] = *SentName(received, is_league_name);

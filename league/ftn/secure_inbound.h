@@ -19,8 +19,8 @@ struct InboundFile {
 // The regular files in the mailer's secure inbound (files from password-protected sessions
 // only) whose names, or names before binkd's clash number, pass `is_league_name`, in order of
 // name and then clash number. Everything else in the folder is no business of the league's.
-std::vector<InboundFile> LeagueFilesIn(const std::filesystem::path& secure_inbound,
-                                       const FileNameCheck& is_league_name);
+std::vector<InboundFile> CarriedFilesIn(const std::filesystem::path& secure_inbound,
+                                        const FileNameCheck& is_league_name);
 
 // The league file names in the non-secure inbound that no earlier run reported: such files
 // came from sessions without a password, so the league never reads them, but the sysop

@@ -47,7 +47,7 @@ TEST_F(SecureInboundTest, ReadsLeagueNamesAndBinkdsClashCopiesOfThemOnly) {
   fs::create_symlink("/etc/passwd", Secure() / "d.zlp");  // a link
 
   std::vector<std::pair<std::string, std::string>> found;
-  for (const InboundFile& file : LeagueFilesIn(Secure(), IsTestLeagueName)) {
+  for (const InboundFile& file : CarriedFilesIn(Secure(), IsTestLeagueName)) {
     found.emplace_back(file.path.filename().string(), file.name);
   }
   const std::vector<std::pair<std::string, std::string>> expected = {
@@ -55,7 +55,7 @@ TEST_F(SecureInboundTest, ReadsLeagueNamesAndBinkdsClashCopiesOfThemOnly) {
       {"b.zlp.2", "b.zlp"}, {"b.zlp.10", "b.zlp"},
   };
   EXPECT_EQ(found, expected);
-  EXPECT_TRUE(LeagueFilesIn(scratch_.path() / "missing", IsTestLeagueName).empty());
+  EXPECT_TRUE(CarriedFilesIn(scratch_.path() / "missing", IsTestLeagueName).empty());
 }
 
 TEST_F(SecureInboundTest, LeagueFilesInTheNonSecureInboundAreReportedOnceAndLeftThere) {

@@ -23,6 +23,13 @@ class FakeCallerStream : public CallerStream {
     input_.erase(0, n);
     return n;
   }
+  size_t Discard(size_t most) override {
+    if (hung_up_) return 0;
+    const size_t n = std::min(most, input_.size());
+    input_.erase(0, n);
+    discarded_ += n;
+    return n;
+  }
   size_t Write(const uint8_t* bytes, size_t size) override {
     if (hung_up_ || !reading_) return 0;
     const size_t n = std::min(size, taken_per_write_);
@@ -41,6 +48,7 @@ class FakeCallerStream : public CallerStream {
   const std::string& written() const { return written_; }
   const std::vector<size_t>& writes() const { return writes_; }
   size_t input_waiting() const { return input_.size(); }
+  size_t discarded() const { return discarded_; }
 
  private:
   std::string input_;
@@ -49,6 +57,7 @@ class FakeCallerStream : public CallerStream {
   bool hung_up_ = false;
   bool reading_ = true;
   size_t taken_per_write_ = SIZE_MAX;
+  size_t discarded_ = 0;
 };
 
 }  // namespace zandrel

@@ -3,10 +3,13 @@ negotiates as a BBS does (the server will echo and suppress go-ahead, both ways 
 DOOR32.SYS with comm type 2 and the socket's descriptor number, and starts the door with that
 descriptor inherited, as Synchronet's and Mystic's socket doors are started."""
 
+import fcntl
 import os
 import select
 import socket
+import struct
 import subprocess
+import termios
 import time
 
 import pexpect
@@ -104,11 +107,12 @@ def start_door_without_console(argv, cwd, conn, env=None):
 
 class TelnetCaller:
     """inetutils-telnet on a pseudo-terminal of 80 x 25, in character mode (the host's
-    WILL ECHO and WILL SGA put it there), 8-bit clean both ways, no escape character; its
-    screen read through pyte in code page 437."""
+    WILL ECHO and WILL SGA put it there), by default 8-bit clean both ways with no escape
+    character (`options` as a user would type them otherwise); its screen read through pyte
+    in code page 437 (or `encoding`)."""
 
-    def __init__(self, port, encoding="cp437"):
-        self.child = pexpect.spawn("telnet", ["-8", "-E", "127.0.0.1", str(port)],
+    def __init__(self, port, encoding="cp437", options=("-8", "-E")):
+        self.child = pexpect.spawn("telnet", list(options) + ["127.0.0.1", str(port)],
                                    dimensions=(25, 80), encoding=None,
                                    env=dict(os.environ, TERM="ansi"))
         self.terminal = Terminal(encoding)
@@ -172,21 +176,24 @@ class TelnetCall:
     door's console nor the caller's terminal fills up and holds the door."""
 
     def __init__(self, door, node, args=(), console=True, env=None, drop_lines=None,
-                 caller_encoding="cp437"):
+                 caller_encoding="cp437", command=None):
         self.node = node
         listener = Listener()
         self.caller = TelnetCaller(listener.port, caller_encoding)
         conn = listener.accept()
         self.socket_fd = conn.fileno()
         # Started as the sysop guide sets up a Synchronet socket door:
-        # `Zandrel %# --socket %H --dropfile %f`, the drop file in the BBS's node folder.
+        # `Zandrel %# --socket %H --dropfile %f`, the drop file in the BBS's node folder,
+        # named as Synchronet names it; `command` replaces everything after the door's path.
         drop_dir = os.path.join(node.dir, "bbs-node1")
         os.makedirs(drop_dir, exist_ok=True)
         drop = os.path.join(drop_dir, "DOOR32.SYS")
         with open(drop, "wb") as f:
             f.write(b"".join(line.encode("cp437") + b"\r\n"
                              for line in drop_lines or door32_lines(self.socket_fd)))
-        argv = [door, "1", "--socket", str(self.socket_fd), "--dropfile", drop] + list(args)
+        if command is None:
+            command = ["1", "--socket", str(self.socket_fd), "--dropfile", drop]
+        argv = [door] + list(command) + list(args)
         self.door = self.process = None
         self.stdout = b""
         if console:
@@ -287,3 +294,93 @@ class TelnetCall:
                 self.process.wait()
             for pipe in (self.process.stdout, self.process.stderr):
                 pipe.close()
+
+
+class RawCall:
+    """A caller straight onto the door's socket, past any telnet client, so that the test sends
+    exactly the bytes it means (a host's relay of decoded bytes, a flood). The node is
+    configured for DOOR32.SYS (`configure_door32_node`); the door is started as a host without
+    a terminal starts it, and the caller's screen is read through pyte."""
+
+    def __init__(self, door, node, args=(), encoding="cp437"):
+        listener = Listener()
+        self.sock = socket.create_connection(("127.0.0.1", listener.port))
+        conn = listener.accept(negotiate=False)
+        node.write("door32.sys", door32_lines(conn.fileno()))
+        self.process = subprocess.Popen([door, "1"] + list(args), cwd=node.dir,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, pass_fds=(conn.fileno(),))
+        conn.close()
+        listener.close()
+        self.terminal = Terminal(encoding)
+        self.screen = self.terminal.screen
+
+    def pump(self, seconds=0.05):
+        """Reads what the door sent for a while; False once the connection has ended."""
+        end = time.time() + seconds
+        while True:
+            ready, _, _ = select.select([self.sock], [], [], max(0.0, end - time.time()))
+            if not ready:
+                return True
+            data = self.sock.recv(65536)
+            if not data:
+                return False
+            self.terminal.feed(data)
+
+    def wait_for_text(self, text, timeout=15.0):
+        end = time.time() + timeout
+        while self.screen.find(text) is None and time.time() < end:
+            if not self.pump(0.05):
+                break
+        if self.screen.find(text) is None:
+            raise AssertionError("timed out waiting for %r; caller's screen:\n%s"
+                                 % (text, self.screen.dump()))
+
+    def types(self, data):
+        self.sock.sendall(data)
+
+    def close(self):
+        self.sock.close()
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+        self.process.stderr.close()
+
+
+def unread_bytes(conn_port, peer_port):
+    """How many bytes wait unread in the receive queue of the TCP socket on `conn_port`
+    connected to `peer_port` on the loopback address (from /proc/net/tcp); None when gone."""
+    with open("/proc/net/tcp") as f:
+        for line in f.readlines()[1:]:
+            fields = line.split()
+            local, remote = fields[1], fields[2]
+            if int(local.split(":")[1], 16) == conn_port and \
+                    int(remote.split(":")[1], 16) == peer_port:
+                return int(fields[4].split(":")[1], 16)
+    return None
+
+
+def flood(sock, seconds):
+    """Random bytes at full speed for a while; how many the connection took."""
+    sock.settimeout(0.05)
+    chunk, sent, end = os.urandom(65536), 0, time.time() + seconds
+    while time.time() < end:
+        try:
+            sent += sock.send(chunk)
+        except socket.timeout:
+            pass
+    sock.settimeout(None)
+    return sent
+
+
+def wait_until_read(sock, timeout=30.0):
+    """Waits until the peer of `sock` has read everything sent to it: nothing left in this
+    side's send queue, nothing in the other side's receive queue."""
+    own_port, peer_port = sock.getsockname()[1], sock.getpeername()[1]
+    end = time.time() + timeout
+    while time.time() < end:
+        unsent = struct.unpack("i", fcntl.ioctl(sock, termios.TIOCOUTQ, b"\0\0\0\0"))[0]
+        if unsent == 0 and unread_bytes(peer_port, own_port) == 0:
+            return
+        time.sleep(0.05)
+    raise AssertionError("the door did not read what was sent within %.0f s" % timeout)

@@ -12,7 +12,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from door_session import DOOR, Node  # noqa: E402
-from telnet_host import Listener, configure_door32_node, door32_lines  # noqa: E402
+from telnet_host import (Listener, configure_door32_node, door32_lines, flood,  # noqa: E402
+                         wait_until_read)
 
 PLAYER_FILE = "Zandrel.dat"
 
@@ -95,6 +96,36 @@ class BadDoor32Test(unittest.TestCase):
             door_end.close()
 
 
+class LineClosedAtStartTest(unittest.TestCase):
+    """A host that starts the door with the caller's descriptor already closed: one line on
+    standard error and exit 2, at once, never a door that runs on without a caller."""
+
+    def setUp(self):
+        self.node = Node()
+        configure_door32_node(self.node)
+        self.node.write("door32.sys", door32_lines(-1))
+
+    def tearDown(self):
+        self.node.remove()
+
+    def test_each_closed_descriptor(self):
+        cases = [
+            ("standard input closed", ["--stdio"], 0, "standard input"),
+            ("standard output closed", ["--stdio"], 1, "standard output"),
+            ("socket on a closed standard input", ["--socket", "0"], 0, "socket 0"),
+        ]
+        for name, args, closed, mentioned in cases:
+            with self.subTest(name):
+                done = subprocess.run([DOOR, "1"] + args, cwd=self.node.dir,
+                                      stdin=subprocess.DEVNULL, capture_output=True, timeout=20,
+                                      preexec_fn=lambda fd=closed: os.close(fd))
+                self.assertEqual(done.returncode, 2, done.stderr)
+                err = done.stderr.decode()
+                self.assertEqual(err.count("\n"), 1, err)
+                self.assertIn(mentioned, err)
+                self.assertFalse(os.path.exists(self.node.path(PLAYER_FILE)))
+
+
 def raw_caller(node, args=()):
     """A caller socket straight onto the door, past any telnet client, so that the test sends
     exactly the bytes it means; the door started as the host would, without a console."""
@@ -157,6 +188,22 @@ class BadCallerTest(unittest.TestCase):
         door.stderr.close()
         self.assertIn(b"carrier dropped!!", self.read_log())
         self.assertEqual(self.read_player_file(), self.player_file)
+
+    def test_a_flood_of_random_bytes_gives_no_key_and_the_key_after_it_is_answered(self):
+        caller, door = raw_caller(self.node)
+        self.assertIn(b"Make Selection", receive_until(caller, b"Make Selection"))
+        before = cpu_seconds(door.pid)
+        sent = flood(caller, 2.0)
+        wait_until_read(caller)
+        print("a flood of %d bytes in 2 s took %.2f s of the door's CPU"
+              % (sent, cpu_seconds(door.pid) - before), file=sys.stderr)
+        caller.sendall(b"h")
+        self.assertIn(b"High Scores", receive_until(caller, b"High Scores"),
+                      "the key after the flood is answered")
+        caller.close()
+        self.assertEqual(door.wait(timeout=20), 0)
+        door.stderr.close()
+        self.assertEqual(self.read_player_file(), self.player_file, "no game, no change")
 
     def test_a_flood_of_telnet_commands_gives_no_key_and_no_spin(self):
         caller, door = raw_caller(self.node)

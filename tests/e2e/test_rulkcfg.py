@@ -1,5 +1,7 @@
 """Rulkcfg on a pseudo-terminal: a scripted sysop answers the eight questions while an
-independent terminal emulator shows what the sysop sees."""
+independent terminal emulator shows what the sysop sees; then a node it configured for
+DOOR32.SYS is played by a telnet caller, the door started as a socket door with the node number
+alone."""
 
 import os
 import shutil
@@ -10,6 +12,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ansi_terminal import Program, build_dir  # noqa: E402
+from door_session import DOOR, MENU_CAPTION, Node  # noqa: E402
+from telnet_host import TelnetCall  # noqa: E402
 
 RULKCFG = os.path.join(build_dir(), "config", "Rulkcfg")
 
@@ -27,7 +31,8 @@ WRAPPER = ('trap : INT TERM; before=$1 after=$2 errors=$3; shift 3; stty -g > "$
 QUESTIONS = [
     ("Select your BBS userfile type from the list below: \u2592",
      [(11, 14, "(", WHITE), (12, 14, "1", YELLOW), (13, 14, ")-QBBS/RA  (", WHITE),
-      (11, 15, "(5)-Spitfire (6)-Wildcat 3.x (7)-WWIV", WHITE), (12, 15, "5", YELLOW),
+      (11, 15, "(5)-Spitfire (6)-Wildcat 3.x (7)-WWIV (8)-DOOR32.SYS", WHITE),
+      (12, 15, "5", YELLOW), (50, 15, "8", YELLOW),
       (12, 16, "Note", YELLOW),
       (16, 16, ": If you do not run one of these BBS types you must", BLACK),
       (12, 17, "use a converter to create one of the above Userfiles.", BLACK)],
@@ -73,9 +78,11 @@ EXPECTED_FILE = (b"COMCOM2\r\nNO\r\n3\r\n1 /srv/bbs/node2/dorinfo1.def\r\n"
                  b"/srv/bbs/txt/hirulk.ans\r\nHiRulk.asc\r\nY\r\n")
 
 
-class RulkcfgTest(unittest.TestCase):
+class RulkcfgRun(unittest.TestCase):
+    """Rulkcfg started in a scratch node folder, and the sysop's way of answering it."""
+
     def setUp(self):
-        self.node_dir = tempfile.mkdtemp(prefix="rulkcfg-node-")
+        self.node_dir = self.make_node_dir()
         self.notes = tempfile.mkdtemp(prefix="rulkcfg-notes-")
         os.chmod(self.node_dir, 0o755)
 
@@ -83,6 +90,9 @@ class RulkcfgTest(unittest.TestCase):
         os.chmod(self.node_dir, 0o755)
         shutil.rmtree(self.node_dir)
         shutil.rmtree(self.notes)
+
+    def make_node_dir(self):
+        return tempfile.mkdtemp(prefix="rulkcfg-node-")
 
     def start(self, in_front=()):
         notes = [os.path.join(self.notes, n) for n in ("before", "after", "errors")]
@@ -118,13 +128,18 @@ class RulkcfgTest(unittest.TestCase):
             self.assertEqual(screen.colour(field[1], field[0]), (BLACK, GREY))
         self.program.send("\r")
 
-    def answer_all(self, last_answer):
-        for question, help_lines, field, keys in QUESTIONS:
-            self.answer(question, help_lines, field, keys)
+    def answer_all(self, last_answer, answers=None):
+        """Answers every question: with the keys of QUESTIONS, or with `answers` in their
+        place, then `last_answer` for the plain-text bulletin."""
+        for i, (question, help_lines, field, keys) in enumerate(QUESTIONS):
+            self.answer(question, help_lines, field, keys if answers is None else answers[i])
         self.program.wait_for(
             lambda: self.program.console.screen.cursor_at() == (16, 30), what="second bulletin")
         self.program.send(last_answer + "\r")
 
+
+
+class RulkcfgTest(RulkcfgRun):
     def test_answers_make_the_file_and_the_screen_closes(self):
         program = self.start()
         screen = program.console.screen
@@ -186,6 +201,50 @@ class RulkcfgTest(unittest.TestCase):
                 self.assertEqual(program.wait_exit(), 1)
                 self.assertEqual(os.listdir(self.node_dir), [])
                 self.assert_terminal_restored()
+
+
+class Door32NodeTest(RulkcfgRun):
+    """Rulkcfg's answers for a Synchronet node: type 8 and the node's folder, where the BBS
+    writes DOOR32.SYS in upper case. The door then finds the file, its caller's name and time
+    and the caller's socket from that file alone."""
+
+    def make_node_dir(self):
+        self.node = Node()  # with a local DORINFO1.DEF for JOHN SMITH, which must not be read
+        self.call = None
+        return self.node.dir
+
+    def tearDown(self):
+        if self.call is not None:
+            self.call.close()
+        super().tearDown()
+
+    def test_a_door32_node_plays_without_dropfile(self):
+        bbs_node = os.path.join(self.node.dir, "bbs-node1")
+        program = self.start()
+        self.answer_all("", answers=["8", "1", bbs_node, "3", "Y", "1", "", ""])
+        self.assertEqual(program.wait_exit(), 0)
+        drop_path = bbs_node + "/door32.sys"
+        self.assertLessEqual(len(drop_path), 50, "the door keeps 50 characters of the path")
+        with open(self.node.path("zandrel1.cfg"), "rb") as f:
+            self.assertEqual(f.read().split(b"\r\n")[3], b"8 " + drop_path.encode())
+
+        self.call = TelnetCall(DOOR, self.node, command=["1"])
+        self.assertTrue(os.path.exists(os.path.join(bbs_node, "DOOR32.SYS")))
+        call, caller = self.call, self.call.caller.screen
+        call.wait_for_caller_text(MENU_CAPTION)
+        call.wait_for(lambda: "Trial Caller" in call.sysop.row_text(25), what="the status line")
+        # The name and the time from DOOR32.SYS (546 minutes, less the two the door keeps).
+        self.assertIn("Time Remaining: 544", call.sysop.row_text(25))
+        call.caller.types(b"s")
+        call.wait_for_caller_text("Player Information")
+        self.assertIsNotNone(caller.find("Trial"), caller.dump())
+        # A straight roll from the middle of the lane: the first ball's mark on the sheet.
+        call.wait_for(lambda: caller.text(22, 11, 1) == "O", what="the ball ready")
+        call.caller.types(b"5")
+        call.wait_for(lambda: caller.text(3, 25, 1) not in (" ", ""), what="the first mark")
+        self.assertIn(caller.text(3, 25, 1), "-123456789X")
+        call.caller.close()
+        self.assertEqual(call.wait_exit(timeout=20.0), 0)
 
 
 if __name__ == "__main__":

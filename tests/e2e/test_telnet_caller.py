@@ -11,7 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from door_session import DOOR, MENU_CAPTION, Node  # noqa: E402
-from telnet_host import TelnetCall  # noqa: E402
+from telnet_host import RawCall, TelnetCall, configure_door32_node  # noqa: E402
 
 ALT_C = b"\x1bc"
 CARRIER_LOSS = "carrier dropped!!"
@@ -137,6 +137,25 @@ class TelnetCallerWithoutConsoleTest(unittest.TestCase):
         self.assertEqual(call.wait_exit(), 0)
         self.assertEqual(call.stdout, b"")
         self.assertTrue(call.caller_connection_closed())
+
+
+class DecodedRelayTest(unittest.TestCase):
+    """A host that hands over a relay socket whose bytes it has decoded already (Synchronet's
+    socket doors): a 0xFF the caller types arrives alone, not doubled."""
+
+    def setUp(self):
+        self.node = Node()
+        configure_door32_node(self.node)
+        self.call = RawCall(DOOR, self.node)
+
+    def tearDown(self):
+        self.call.close()
+        self.node.remove()
+
+    def test_a_lone_0xff_then_h_shows_the_high_scores(self):
+        self.call.wait_for_text(MENU_CAPTION)
+        self.call.types(b"\xffh")
+        self.call.wait_for_text("Zandrel High Scores")
 
 
 if __name__ == "__main__":

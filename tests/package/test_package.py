@@ -1,7 +1,8 @@
 """The Debian package and the install target, checked in a scratch root: the package is built
-with CPack from the build folder and unpacked with dpkg-deb, the programs run from the
-unpacked /usr/bin, and the manual pages render without a warning. Prints the package's file
-list, its dependencies and its size."""
+with CPack from the build folder, checked by lintian and unpacked with dpkg-deb; the programs
+run from the unpacked /usr/games, hardened and stripped, and the manual pages render without a
+warning. Prints the package's file list, its dependencies, its size, lintian's report and
+hardening-check's."""
 
 import gzip
 import os
@@ -18,19 +19,41 @@ BUILD = os.path.abspath(build_dir())
 SOURCE = os.environ.get("ZANDREL_SOURCE",
                         os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 MAN_PAGES = ["usr/share/man/man6/Zandrel.6.gz", "usr/share/man/man6/logoview.6.gz",
-             "usr/share/man/man8/Rulkcfg.8.gz"]
-PROGRAMS = ["usr/bin/Zandrel", "usr/bin/Rulkcfg", "usr/bin/logoview"]
-# The league's round on a timer, for systemd to find beside the units of other packages.
+             "usr/share/man/man8/Rulkcfg.8.gz", "usr/share/man/man8/zandrel-league.8.gz"]
+PROGRAMS = ["usr/games/Zandrel", "usr/games/Rulkcfg", "usr/games/logoview",
+            "usr/games/zandrel-league"]
+# The systemd units: the league's round on a timer, for systemd to find beside the units of
+# other packages, and the telnet port of a door with no BBS.
 UNITS = ["usr/lib/systemd/system/zandrel-league.service",
-         "usr/lib/systemd/system/zandrel-league.timer"]
+         "usr/lib/systemd/system/zandrel-league.timer",
+         "usr/lib/systemd/system/zandrel.socket", "usr/lib/systemd/system/zandrel@.service"]
+# The demo node maker, for trying the door out.
+TRYING_OUT = ["usr/games/zandrel-demo-node"]
 DOCUMENTS = ["usr/share/doc/zandrel/Zandrel.doc", "usr/share/doc/zandrel/README.md",
-             "usr/share/doc/zandrel/logoview.md"]
+             "usr/share/doc/zandrel/logoview.md", "usr/share/doc/zandrel/copyright",
+             "usr/share/doc/zandrel/changelog.gz"]
+PICTURE = "usr/share/games/zandrel/rodiviz.pcx"
 # What --version prints, with the package's version.
 VERSION_LINES = {"Zandrel": "Zandrel %s\n", "Rulkcfg": "Rulkcfg (Zandrel) %s\n",
-                 "logoview": "logoview (Zandrel) %s\n"}
+                 "logoview": "logoview (Zandrel) %s\n",
+                 "zandrel-league": "zandrel-league (Zandrel) %s\n"}
 # What the package must declare for the libraries the programs link.
-NEEDED_DEPENDENCIES = ["libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16"]
+NEEDED_DEPENDENCIES = ["libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16", "libsodium23"]
 ENV = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
+
+
+def sanitized_build():
+    """True for the build under AddressSanitizer and UBSan, which replace the checked string
+    functions with their own and so are not hardened as the package is."""
+    with open(os.path.join(BUILD, "CMakeCache.txt"), encoding="utf-8") as cache:
+        return "ZANDREL_SANITIZE:BOOL=ON" in cache.read()
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", head
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
 
 
 def run(argv, env=ENV, **kwargs):
@@ -40,6 +63,12 @@ def run(argv, env=ENV, **kwargs):
 def files_in(listing):
     """The regular files of a `dpkg-deb -c` listing, without the leading "./"."""
     return [line.split()[-1][2:] for line in listing.splitlines() if line.startswith("-")]
+
+
+def service_text(root, prefix):
+    with open(os.path.join(root, prefix, "lib/systemd/system/zandrel@.service"),
+              encoding="utf-8") as f:
+        return f.read()
 
 
 class DebianPackageTest(unittest.TestCase):
@@ -67,18 +96,47 @@ class DebianPackageTest(unittest.TestCase):
         print("\n%s (%d bytes):\n%s" % (os.path.basename(self.deb), os.path.getsize(self.deb),
                                         listing))
         files = files_in(listing)
-        for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS:
+        for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS + TRYING_OUT + [PICTURE]:
             self.assertIn(path, files)
         # The door's own files belong in the node's folder, never in the package.
         for path in files:
-            self.assertTrue(path.startswith(("usr/bin/", "usr/share/", "usr/lib/systemd/system/")),
+            self.assertTrue(path.startswith(("usr/games/", "usr/share/", "usr/lib/systemd/system/")),
                             path)
+        self.assertIn("\nExecStart=/usr/games/Zandrel 1 --telnet --utf8\n",
+                      service_text(self.root, "usr"))
 
     def test_the_league_service_runs_the_installed_program(self):
         with open(os.path.join(self.root, UNITS[0])) as f:
             starts = [line for line in f.read().splitlines() if line.startswith("ExecStart=")]
-        self.assertEqual(starts, ["ExecStart=/usr/bin/zandrel-league toss",
-                                  "ExecStart=/usr/bin/zandrel-league send"])
+        self.assertEqual(starts, ["ExecStart=/usr/games/zandrel-league toss",
+                                  "ExecStart=/usr/games/zandrel-league send"])
+
+    def test_lintian_finds_no_error(self):
+        report = run(["lintian", "--fail-on", "error", "--display-info", self.deb])
+        print("\n$ lintian --display-info %s\n%s%s" % (os.path.basename(self.deb), report.stdout,
+                                                       report.stderr))
+        self.assertEqual(report.returncode, 0)
+        self.assertNotIn("E: ", report.stdout)
+
+    @unittest.skipIf(sanitized_build(), "the sanitizers' own checks stand in for fortify")
+    def test_programs_are_hardened(self):
+        # As dpkg-buildflags hardens Debian's packages: control-flow protection is not among
+        # what it turns on in this release.
+        paths = [os.path.join(self.root, program) for program in PROGRAMS]
+        checked = run(["hardening-check", "--nocfprotection"] + paths)
+        print("\n$ hardening-check --nocfprotection " + " ".join(PROGRAMS) + "\n"
+              + checked.stdout.replace(self.root + "/", "/"))
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+    def test_the_viewer_shows_its_installed_picture(self):
+        # The first example of logoview(6): in the picture's folder, no argument.
+        with tempfile.TemporaryDirectory() as scratch:
+            png = os.path.join(scratch, "screen.png")
+            shown = run([os.path.join(self.root, "usr/games/logoview"), "--output", png],
+                        cwd=os.path.dirname(os.path.join(self.root, PICTURE)),
+                        stdin=subprocess.DEVNULL)
+            self.assertEqual(shown.returncode, 0, shown.stdout + shown.stderr)
+            self.assertEqual(png_size(png), (320, 200))
 
     def test_dependencies_are_declared(self):
         fields = run(["dpkg-deb", "-f", self.deb, "Package", "Version", "Architecture",
@@ -98,7 +156,7 @@ class DebianPackageTest(unittest.TestCase):
                 name = os.path.basename(program)
                 self.assertTrue(result.stdout.startswith("Usage: " + name), result.stdout)
                 if name == "Zandrel":
-                    print("\n$ /usr/bin/Zandrel --help\n" + result.stdout)
+                    print("\n$ /usr/games/Zandrel --help\n" + result.stdout)
                 # Stripped for the package: no debugging sections left.
                 sections = run(["objdump", "-h", path]).stdout
                 self.assertNotIn(".debug_info", sections)
@@ -153,19 +211,27 @@ class DebianPackageTest(unittest.TestCase):
 class InstallTargetTest(unittest.TestCase):
     def test_prefix_is_honoured(self):
         with tempfile.TemporaryDirectory(prefix="zandrel-install-") as root:
-            result = run(["cmake", "--install", BUILD, "--prefix", "/opt/zandrel"],
+            result = run(["cmake", "--install", BUILD, "--prefix", "/opt/zandrel", "--strip"],
                          env=dict(ENV, DESTDIR=root))
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
             installed = sorted(os.path.relpath(os.path.join(folder, name), root)
                                for folder, _, names in os.walk(root) for name in names)
             expected = sorted("opt/zandrel/" + path[len("usr/"):]
-                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS)
+                              for path in PROGRAMS + MAN_PAGES + DOCUMENTS + UNITS + TRYING_OUT
+                              + [PICTURE])
             self.assertEqual(installed, expected)
             service = os.path.join(root, "opt/zandrel/lib/systemd/system/zandrel-league.service")
             with open(service) as f:
-                self.assertIn("ExecStart=/opt/zandrel/bin/zandrel-league toss\n", f.read())
-            door = os.path.join(root, "opt/zandrel/bin/Zandrel")
+                self.assertIn("ExecStart=/opt/zandrel/games/zandrel-league toss\n", f.read())
+            # The telnet port's service names the door where this install put it.
+            self.assertIn("\nExecStart=/opt/zandrel/games/Zandrel ",
+                          service_text(root, "opt/zandrel"))
+            door = os.path.join(root, "opt/zandrel/games/Zandrel")
             self.assertEqual(run([door, "--help"], stdin=subprocess.DEVNULL).returncode, 0)
+            for program in PROGRAMS:
+                sections = run(["objdump", "-h", os.path.join(root, "opt/zandrel",
+                                                              program[len("usr/"):])]).stdout
+                self.assertNotIn(".debug_info", sections, program)
 
 
 if __name__ == "__main__":

@@ -41,7 +41,7 @@ int Send(char** argv) {
 }
 
 int Scan(char** argv) {
-  for (const InboundFile& file : LeagueFilesIn(argv[2], IsTestLeagueName)) {
+  for (const InboundFile& file : CarriedFilesIn(argv[2], IsTestLeagueName)) {
     std::printf("league %s %s\n", file.path.c_str(), file.name.c_str());
   }
   for (const std::string& name : NewInsecureArrivals(argv[3], IsTestLeagueName, argv[4])) {

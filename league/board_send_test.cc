@@ -1,0 +1,82 @@
+#include "league/board_send.h"
+
+#include <gtest/gtest.h>
+
+#include "door/records/standings_files.h"
+#include "door/records/testing/player_records.h"
+#include "league/settings.h"
+#include "league/state_file.h"
+#include "league/testing/league_fixture.h"
+
+namespace zandrel::league {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::kNow;
+using testing::ReadAll;
+using testing::TestLeague;
+
+TEST(PacketOfPlayerFileTest, TakesTheNewestMonthsRecords) {
+  const std::vector<PlayerRecord> records = {
+      MakeRecord("ANN LEE", "12-12-2026", "450", "200", "150", "XXX", "3"),
+      MakeRecord("OLD TIMER", "11-30-2026", "300", "150", "150", "X", "2"),
+      MakeRecord("ESC\x1b"
+                 "APE",
+                 "12-01-2026", "0", "0", "0", "", "0"),
+  };
+  const Packet packet = PacketOfPlayerFile(records, kNow);
+  EXPECT_EQ(packet.month, (LeagueMonth{2026, 12}));
+  ASSERT_EQ(packet.players.size(), 2u);
+  EXPECT_EQ(packet.players[0], (PlayerLine{"ANN LEE", "12-12-2026", 450, 200, 150, 3, 3}));
+  EXPECT_EQ(packet.players[1].name, "ESC?APE");
+}
+
+TEST(PacketOfPlayerFileTest, AnEmptyFileCoversTheClocksMonth) {
+  const Packet packet = PacketOfPlayerFile({}, MonthStartUtc({2027, 3}) + 100);
+  EXPECT_EQ(packet.month, (LeagueMonth{2027, 3}));
+  EXPECT_TRUE(packet.players.empty());
+}
+
+class SendPacketTest : public ::testing::Test {
+ protected:
+  SendPacketTest() : league_(2), paths_(scratch_.path()) {
+    fs::create_directories(paths_.folder);
+    WriteSecretKeyFile(paths_.board_key, league_.keys[1]);
+    WriteStateFile(paths_.state, league_.FreshState());
+    Settings settings;
+    settings.Set(kAddressSetting, "2:250/2");
+    settings.Write(paths_.settings);
+    WritePlayerFile(scratch_.path() / "Zandrel.dat",
+                    {MakeRecord("ANN LEE", "12-12-2026", "450", "200", "150", "XXX", "3")});
+  }
+  testing::ScratchFolder scratch_;
+  TestLeague league_;
+  LeaguePaths paths_;
+};
+
+TEST_F(SendPacketTest, WritesASignedPacketAndTheBoardsOwnStateTakesIt) {
+  const SentPacket first = SendPacket(paths_, scratch_.path() / "out", kNow);
+  ASSERT_EQ(first.failed_check, "");
+  EXPECT_EQ(first.path.filename(), "7_2-250-2-0_" + std::to_string(kNow) + ".zlp");
+  const PacketReading reading = VerifiedPacket(ReadAll(first.path), league_.keys[1].public_key());
+  ASSERT_TRUE(reading.packet);
+  EXPECT_EQ(reading.packet->players[0].name, "ANN LEE");
+  const std::optional<LeagueState> state = ReadStateFile(paths_.state);
+  ASSERT_EQ(state->snapshots.size(), 1u);
+  EXPECT_NE(ReadAll(scratch_.path() / "LeagueRulk.asc").find("ANN LEE"), std::string::npos);
+
+  // The same second again: the sequence still grows.
+  const SentPacket second = SendPacket(paths_, scratch_.path() / "out", kNow);
+  EXPECT_EQ(second.path.filename(), "7_2-250-2-0_" + std::to_string(kNow + 1) + ".zlp");
+}
+
+TEST_F(SendPacketTest, APlayerFileThatBreaksTheRulesIsNotSent) {
+  WritePlayerFile(scratch_.path() / "Zandrel.dat",
+                  {MakeRecord("ANN LEE", "12-12-2026", "950", "200", "150", "XXX", "3")});
+  const SentPacket sent = SendPacket(paths_, scratch_.path() / "out", kNow);
+  EXPECT_EQ(sent.failed_check, "plausibility: a total of more than 300 pins a game");
+  EXPECT_FALSE(fs::exists(scratch_.path() / "out"));
+}
+
+}  // namespace
+}  // namespace zandrel::league
