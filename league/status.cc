@@ -34,7 +34,8 @@ std::string StatusReport(const LeagueState& state, const std::string& fingerprin
     if (m.newest) {
       text += "sequence " + std::to_string(m.newest->sequence) + ", month " +
               FormatMonth(m.newest->month) + ", made " + FormatUtc(m.newest->made) + ", " +
-              std::to_string(m.newest->players.size()) + " players";
+              std::to_string(m.newest->players.size()) +
+              (m.newest->players.size() == 1 ? " player" : " players");
     } else {
       text += "never heard from";
       never += " " + FormatFtnAddress(m.member.address);
