@@ -13,10 +13,10 @@
 
 #include "door/bbs/caller_line_choice.h"
 #include "door/bbs/door_command_line.h"
-#include "door/door.h"
 #include "door/line/flush_points.h"
 #include "door/line/serial_driver.h"
 #include "door/line/stream_line.h"
+#include "door/visit/door.h"
 #include "door/visit/startup.h"
 #include "nodecfg/text_lines.h"
 #include "platform/clock.h"

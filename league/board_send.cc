@@ -48,7 +48,10 @@ std::vector<PlayerRecord> ReadStandings(const fs::path& node) {
   if (!fs::exists(player_file)) return {};
   FileLock lock(ResolveNoCase(FollowLinks(player_file).parent_path(), kStandingsLockName));
   SystemClock clock;
-  if (!lock.Take(clock, LeagueLock::kWaitMs, [] {})) {
+  const FileLock::Wait wait = lock.Take(clock, LeagueLock::kWaitMs, [] { return true; });
+  // A signal to end, or a hang-up, ends the tool in order while it waits.
+  if (wait == FileLock::Wait::kStopped) EndProgram(0);
+  if (wait == FileLock::Wait::kTimedOut) {
     throw FileError(player_file.string(), "its lock is held by another program for 30 s");
   }
   return ReadPlayerFile(player_file);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "door/door.h"
 #include "door/records/high_score_pages.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 #include "league/league_page.h"
 #include "league/league_paths.h"
@@ -27,14 +27,14 @@ std::optional<LeagueState> HeldState(const std::filesystem::path& node_folder) {
 
 }  // namespace
 
-void ShowLeaguePage(Door& door) {
-  const std::optional<LeagueState> state = HeldState(door.os.directory);
-  if (!state) return;
-  EraseStandingsList(door);
+Ending ShowLeaguePage(Session& session) {
+  const std::optional<LeagueState> state = HeldState(session.os.directory);
+  if (!state) return Ending::kNone;
+  EraseStandingsList(session);
   for (const PageCell& cell : LeaguePageCells(RankLeague(*state))) {
-    SendAt(door, cell.foreground, cell.background, cell.row, cell.column, cell.text);
+    SendAt(session, cell.foreground, cell.background, cell.row, cell.column, cell.text);
   }
-  WaitForEnterOnPage(door);
+  return WaitForEnterOnPage(session);
 }
 
 void SendAfterRecordedGame(const std::filesystem::path& node_folder) {

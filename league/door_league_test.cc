@@ -39,8 +39,8 @@ class LeaguePageTest : public ::testing::Test {
       pictures.push_back(screen);
       fake_.serial.Type("\r");
     });
-    ShowHighScores(fake_.door());
-    ShowLeaguePage(fake_.door());
+    ShowHighScores(fake_.door().session);
+    ShowLeaguePage(fake_.door().session);
     return pictures;
   }
 
@@ -49,10 +49,10 @@ class LeaguePageTest : public ::testing::Test {
 
 TEST_F(LeaguePageTest, WithoutALeagueStateNothingMoreIsSent) {
   fake_.waiter.OnWait([&] { fake_.serial.Type("\r"); });
-  ShowHighScores(fake_.door());
+  ShowHighScores(fake_.door().session);
   const std::string high_scores_alone = fake_.serial.sent();
   const std::string sysop_alone = fake_.local_bytes();
-  ShowLeaguePage(fake_.door());
+  ShowLeaguePage(fake_.door().session);
   EXPECT_EQ(fake_.serial.sent(), high_scores_alone);
   EXPECT_EQ(fake_.local_bytes(), sysop_alone);
 }
@@ -61,9 +61,9 @@ TEST_F(LeaguePageTest, ADamagedLeagueStateSkipsThePage) {
   fs::create_directories(fake_.directory / "league");
   fake_.WriteFile("league/league.state", "zandrel-league state 1\nleague x\n");
   fake_.waiter.OnWait([&] { fake_.serial.Type("\r"); });
-  ShowHighScores(fake_.door());
+  ShowHighScores(fake_.door().session);
   const std::string high_scores_alone = fake_.serial.sent();
-  ShowLeaguePage(fake_.door());
+  ShowLeaguePage(fake_.door().session);
   EXPECT_EQ(fake_.serial.sent(), high_scores_alone);
 }
 

@@ -39,14 +39,18 @@ void Forward(const LeagueState& state, const TossReport& report, HubFiles& hub,
   }
 }
 
-void SendNewLeagueFile(const LeaguePaths& paths, const LeagueState& state, HubFiles& hub,
-                       OutboundSpool& spool) {
-  if (state.league.serial <= hub.LeagueSerialSent()) return;
+void SendLeagueFile(const LeaguePaths& paths, const LeagueState& state, OutboundSpool& spool) {
   const std::optional<std::string> bytes = ReadWholeFile(paths.league_file);
   if (!bytes) throw FileError(paths.league_file.string(), errno);
   for (const FtnAddress& to : MembersBut(state.league, state.league.hub)) {
     spool.Put(to, LeagueFileName(state.league), *bytes);
   }
+}
+
+void SendNewLeagueFile(const LeaguePaths& paths, const LeagueState& state, HubFiles& hub,
+                       OutboundSpool& spool) {
+  if (state.league.serial <= hub.LeagueSerialSent()) return;
+  SendLeagueFile(paths, state, spool);
   hub.MarkLeagueSent(state.league.serial);
 }
 
@@ -79,6 +83,7 @@ bool CloseDueMonths(CommandContext& context, LeagueState& state, HubFiles& hub,
 void ResendDaily(CommandContext& context, const LeagueState& state, HubFiles& hub,
                  OutboundSpool& spool) {
   if (!hub.ResendDue(context.now_utc)) return;
+  SendLeagueFile(context.paths, state, spool);
   for (const HubFiles::Held& held : hub.AllHeld()) {
     const std::optional<PacketClaim> claim = ClaimOfPacket(held.bytes);
     const FtnAddress sender = claim ? claim->from : state.league.hub;

@@ -7,7 +7,10 @@ namespace zandrel::league {
 
 LeagueLock::LeagueLock(const LeaguePaths& paths) : lock_(paths.lock) {
   SystemClock clock;
-  if (!lock_.Take(clock, kWaitMs, [] {})) {
+  const FileLock::Wait wait = lock_.Take(clock, kWaitMs, [] { return true; });
+  // A signal to end, or a hang-up, ends the tool in order while it waits.
+  if (wait == FileLock::Wait::kStopped) EndProgram(0);
+  if (wait == FileLock::Wait::kTimedOut) {
     throw FileError(paths.lock.string(), "held by another program for 30 s");
   }
   RemoveLeftoverTemporaries(paths.state);

@@ -226,16 +226,16 @@ bool FileLock::TryOnce() {
   return true;
 }
 
-bool FileLock::Take(Clock& clock, int bound_ms, const std::function<void()>& between_tries) {
+FileLock::Wait FileLock::Take(Clock& clock, int bound_ms,
+                              const std::function<bool()>& keep_trying) {
   // Tries without blocking, so that a lock held for ever by a stuck process leaves the
   // program answerable to its signals and its caller.
   for (int waited = 0; !TryOnce(); waited += kRetryMs) {
-    if (waited >= bound_ms) return false;
-    between_tries();
-    if (TerminationRequested() || HangupSeen()) EndForSignal();
+    if (waited >= bound_ms) return Wait::kTimedOut;
+    if (!keep_trying() || TerminationRequested() || HangupSeen()) return Wait::kStopped;
     clock.Delay(kRetryMs);
   }
-  return true;
+  return Wait::kTaken;
 }
 
 FileLock::~FileLock() {

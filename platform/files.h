@@ -62,10 +62,13 @@ class FileLock {
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
+  // How a wait for the lock ended: taken, still held after the bound, or given up because
+  // `keep_trying` said so, an orderly-end signal came or the door got SIGHUP.
+  enum class Wait { kTaken, kTimedOut, kStopped };
+
   // Takes the lock, trying again every kRetryMs with the clock's delay between tries, for at
-  // most `bound_ms`; false when it is still held by then. Between tries `between_tries` runs
-  // (it may end the program), and an orderly-end signal or a hang-up ends the program.
-  bool Take(Clock& clock, int bound_ms, const std::function<void()>& between_tries);
+  // most `bound_ms`. Between tries `keep_trying` runs.
+  Wait Take(Clock& clock, int bound_ms, const std::function<bool()>& keep_trying);
 
   // Short beside a wait of seconds, long beside a record's milliseconds of work.
   static constexpr int kRetryMs = 10;

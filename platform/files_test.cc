@@ -209,23 +209,28 @@ TEST_F(FilesTest, OnlyTheTemporaryFilesOfEndedWritersAreRemoved) {
 TEST_F(FilesTest, AHeldLockIsWaitedForOnlyAsLongAsTheBound) {
   FakeClock clock;
   int asked = 0;
-  const auto count = [&] { ++asked; };
+  const auto count = [&] {
+    ++asked;
+    return true;
+  };
+  using Wait = FileLock::Wait;
   auto holder = std::make_unique<FileLock>(dir_ / "Zandrel.lck");
-  ASSERT_TRUE(holder->Take(clock, 0, count));
+  ASSERT_EQ(holder->Take(clock, 0, count), Wait::kTaken);
   EXPECT_TRUE(clock.delays().empty());
 
   FileLock waiter(dir_ / "Zandrel.lck");
   constexpr int kTries = 1000 / FileLock::kRetryMs;
-  EXPECT_FALSE(waiter.Take(clock, 1000, count));
+  EXPECT_EQ(waiter.Take(clock, 1000, count), Wait::kTimedOut);
   EXPECT_EQ(clock.delays(), std::vector<int>(kTries, FileLock::kRetryMs));
   EXPECT_EQ(asked, kTries);
 
-  struct CallerGone {};
-  EXPECT_THROW(waiter.Take(clock, 30000, [] { throw CallerGone{}; }), CallerGone);
+  clock.ClearDelays();
+  EXPECT_EQ(waiter.Take(clock, 30000, [] { return false; }), Wait::kStopped);
+  EXPECT_TRUE(clock.delays().empty());
 
   holder.reset();
   clock.ClearDelays();
-  EXPECT_TRUE(waiter.Take(clock, 1000, count));
+  EXPECT_EQ(waiter.Take(clock, 1000, count), Wait::kTaken);
   EXPECT_TRUE(clock.delays().empty());
 }
 

@@ -9,8 +9,8 @@
 
 namespace zandrel {
 
-void PollWaiter::Wait(int timeout_milliseconds) {
-  if (TerminationRequested()) EndForSignal();
+InputWaiter::WaitResult PollWaiter::Wait(int timeout_milliseconds) {
+  if (TerminationRequested()) return WaitResult::kStopRequested;
   std::vector<pollfd> set;
   for (int fd : sources_()) {
     if (fd >= 0) set.push_back(pollfd{fd, POLLIN, 0});
@@ -18,7 +18,7 @@ void PollWaiter::Wait(int timeout_milliseconds) {
   if (SignalWakeFd() >= 0) set.push_back(pollfd{SignalWakeFd(), POLLIN, 0});
   poll(set.data(), set.size(), std::max(timeout_milliseconds, 0));
   ClearSignalWake();
-  if (TerminationRequested()) EndForSignal();
+  return TerminationRequested() ? WaitResult::kStopRequested : WaitResult::kWoken;
 }
 
 }  // namespace zandrel

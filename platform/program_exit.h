@@ -13,9 +13,6 @@ namespace zandrel {
 struct ProgramExit {
   int code = 0;
   std::string message;
-  // The signal that ended the program (SIGHUP for a hang-up), for the visit to log; 0 for
-  // every other end.
-  int signal_number = 0;
 };
 
 [[noreturn]] inline void EndProgram(int code, std::string message = {}) {

@@ -8,8 +8,6 @@
 #include <csignal>
 #include <cstring>
 
-#include "platform/program_exit.h"
-
 namespace zandrel {
 
 namespace {
@@ -66,9 +64,9 @@ void ClearSignalWake() {
   }
 }
 
-void EndForSignal() {
-  const int signal_number = ending_signal != 0 ? ending_signal.load() : hangup ? SIGHUP : 0;
-  throw ProgramExit{.code = 0, .message = {}, .signal_number = signal_number};
+int EndingSignal() {
+  if (ending_signal != 0) return ending_signal;
+  return hangup ? SIGHUP : 0;
 }
 
 std::string SignalName(int signal_number) {

@@ -16,9 +16,9 @@ bool HangupSeen();
 // Drains the wake pipe after a poll saw it.
 void ClearSignalWake();
 
-// Ends the program (exit code 0) for the signal that asked it to end, or for the hang-up; the
-// ProgramExit names the signal, so that the visit can log how it ended.
-[[noreturn]] void EndForSignal();
+// The signal that asked the program to end (the first of them), else SIGHUP after a hang-up,
+// else 0: for the visit to log how it ended.
+int EndingSignal();
 
 // "SIGTERM", "SIGRTMIN+3": the name a sysop finds in signal(7).
 std::string SignalName(int signal_number);

@@ -2,23 +2,22 @@
 """Fails when a file includes a header from a layer above its own.
 
 The layers, bottom to top. A file may include headers of its own folder and of the layers
-below; folders of the same rank (the game and the records) may not include each other. The
-composition root and the plain state structs it holds may be included from every layer.
+below; folders of the same rank (the game and the records) may not include each other. Each
+state header belongs to the layer that owns it, and the visit's composition (door/visit/door.h)
+to the visit. Tests and their support (files named *_test.cc, folders named testing or bench)
+stand above every layer: they put the whole door on fakes.
 """
 import pathlib
 import re
 import sys
 
-# (path, layer, rank): the test support in door/testing is part of the session's layer. The
-# league's FTN carriage sits above the records; rank 7 is the league's, between it and the visit
-# that shows the league's page.
+# (path, layer, rank): the league's FTN carriage sits above the records; rank 7 is the league's,
+# between it and the visit that shows the league's page.
 LAYERS = [
     ("platform", "platform", 0),
     ("nodecfg", "nodecfg", 1),
     ("door/line", "line", 2),
-    ("door/door.h", "composition root", 3),
     ("door/session", "session", 3),
-    ("door/testing", "session", 3),
     ("door/bbs", "bbs", 4),
     ("door/game", "game", 5),
     ("door/records", "records", 5),
@@ -28,13 +27,7 @@ LAYERS = [
     ("door/main.cc", "main", 9),
 ]
 
-SHARED = {
-    "door/door.h",
-    "door/bbs/caller_info.h",
-    "door/game/game_state.h",
-    "door/records/records_state.h",
-    "door/session/session_state.h",
-}
+TEST_FOLDERS = {"testing", "bench"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
@@ -54,13 +47,13 @@ def main():
             if source.suffix not in (".h", ".cc"):
                 continue
             name = source.relative_to(top).as_posix()
+            if name.endswith("_test.cc") or TEST_FOLDERS & set(name.split("/")):
+                continue
             own = layer_of(name)
             if own is None:
                 faults.append(f"{name}: in no layer")
                 continue
             for header in INCLUDE.findall(source.read_text(encoding="latin-1")):
-                if header in SHARED and name.startswith(("door/", "league/")):
-                    continue
                 theirs = layer_of(header)
                 if theirs is None or theirs[0] == own[0]:
                     continue

@@ -69,11 +69,11 @@ int Run(int argc, char** argv) {
   FakeDoor fake;
   fake.MakeLocal();
   Door& door = fake.door();
-  door.caller.first_name = "Sam";
-  door.caller.last_name = "Sysop";
+  door.session.caller.first_name = "Sam";
+  door.session.caller.last_name = "Sysop";
   door.session.minutes_left = 60;
-  door.records.high_game_text = "000";
-  door.records.average_text = "000";
+  door.session.high_game_text = "000";
+  door.session.average_text = "000";
 
   std::vector<std::string> names;
   for (int i = 1; i < argc; ++i) {
@@ -83,20 +83,20 @@ int Run(int argc, char** argv) {
       List();
       return 0;
     } else if (arg == "--straight-roll") {
-      door.node.straight_roll_allowed = true;
+      door.session.node.straight_roll_allowed = true;
     } else if (arg == "--name" && has_value) {
       const std::string name = argv[++i];
       const size_t space = name.find(' ');
-      door.caller.first_name = name.substr(0, space);
-      door.caller.last_name = space == std::string::npos ? "" : name.substr(space + 1);
+      door.session.caller.first_name = name.substr(0, space);
+      door.session.caller.last_name = space == std::string::npos ? "" : name.substr(space + 1);
     } else if (arg == "--minutes" && has_value) {
       int minutes = 0;
       if (!ParseCount(argv[++i], minutes)) return Usage();
       door.session.minutes_left = minutes;
     } else if (arg == "--high-game" && has_value) {
-      door.records.high_game_text = argv[++i];
+      door.session.high_game_text = argv[++i];
     } else if (arg == "--average" && has_value) {
-      door.records.average_text = argv[++i];
+      door.session.average_text = argv[++i];
     } else if (arg == "--strikes" && has_value) {
       if (!ParseCount(argv[++i], door.session.strike_count)) return Usage();
     } else if (arg == "--spares" && has_value) {
@@ -114,9 +114,9 @@ int Run(int argc, char** argv) {
 
   for (const std::string& name : names) {
     if (name == "DrawPlayerPanel") {
-      DrawPlayerPanel(door);
+      DrawPlayerPanel(door.session);
     } else {
-      SendArt(door, FindScreen(name)->art());
+      SendArt(door.session, FindScreen(name)->art());
     }
   }
   std::cout.write(fake.local_bytes().data(), fake.local_bytes().size());

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "door/bbs/caller_info.h"
+#include "door/session/caller_info.h"
 
 namespace zandrel {
 

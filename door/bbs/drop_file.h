@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "door/bbs/caller_info.h"
+#include "door/session/caller_info.h"
 #include "nodecfg/drop_file_names.h"
 
 namespace zandrel {

@@ -4,8 +4,8 @@
 
 #include "door/bbs/caller_line_choice.h"
 #include "door/bbs/drop_file.h"
-#include "door/door.h"
 #include "door/session/error_log.h"
+#include "door/session/session.h"
 #include "door/session/startup_error.h"
 #include "nodecfg/drop_file_names.h"
 #include "nodecfg/text_lines.h"
@@ -48,59 +48,62 @@ uint32_t SpeedFromLockedRate(const std::string& locked_rate, const std::string& 
 }
 }  // namespace
 
-void ReadNodeConfig(Door& door, std::string_view node_text) {
+std::optional<std::string> ReadNodeConfig(Session& session, std::string_view node_text) {
   const std::string name = NodeConfigFileName(node_text);
-  const auto content = ReadWholeFile(ResolveNoCase(door.os.directory, name));
+  const auto content = ReadWholeFile(ResolveNoCase(session.os.directory, name));
   if (!content) {
     const std::string shown = "Zandrel" + std::string(node_text) + ".cfg";
-    FailStartup(door, {"Error #1..." + std::string(1, kQuote) + shown + kQuote +
-                           " bad or missing! Please check",
-                       "for " + shown + " in the current path and/or run " + kQuote +
-                           "Rulkcfg.exe" + kQuote + " first."});
+    return ShowStartupProblem(session, {"Error #1..." + std::string(1, kQuote) + shown + kQuote +
+                                            " bad or missing! Please check",
+                                        "for " + shown + " in the current path and/or run " +
+                                            kQuote + "Rulkcfg.exe" + kQuote + " first."});
   }
-  door.node = ParseNodeConfig(*content);
+  session.node = ParseNodeConfig(*content);
+  return std::nullopt;
 }
 
-void ReadDropFile(Door& door) {
-  const DropFileSource source = DropFileToRead(door.session.drop_file_argument,
-                                               door.node.drop_file_path, door.node.userfile_type);
-  if (DropFileName(source.type).empty()) return;
-  const auto content = ReadWholeFile(ResolveNoCase(door.os.directory, source.path));
+std::optional<std::string> ReadDropFile(Session& session) {
+  const DropFileSource source = DropFileToRead(
+      session.drop_file_argument, session.node.drop_file_path, session.node.userfile_type);
+  if (DropFileName(source.type).empty()) return std::nullopt;
+  const auto content = ReadWholeFile(ResolveNoCase(session.os.directory, source.path));
   if (!content) {
-    FailStartup(door, {"Error #2 - " + source.path + " invalid or missing. ",
-                       "Please check path given in Rulkcfg.exe"});
+    return ShowStartupProblem(session, {"Error #2 - " + source.path + " invalid or missing. ",
+                                        "Please check path given in Rulkcfg.exe"});
   }
-  door.caller = ParseDropFile(source.type, *content);
+  session.caller = ParseDropFile(source.type, *content);
   // Played on the console alone, as when the BBS itself says the call is local.
-  if (door.session.local_argument) door.caller.baud_text = kLocalBaudText;
+  if (session.local_argument) session.caller.baud_text = kLocalBaudText;
+  return std::nullopt;
 }
 
-void OpenCallerLine(Door& door) {
-  SerialPort& line = door.os.serial;
-  const std::string& port = door.node.com_port_text;
-  if (!door.local() && port.size() == 4 && port.starts_with("COM") && port[3] >= '1' &&
+void OpenCallerLine(Session& session) {
+  SerialPort& line = session.os.serial;
+  const std::string& port = session.node.com_port_text;
+  if (!session.local() && port.size() == 4 && port.starts_with("COM") && port[3] >= '1' &&
       port[3] <= '4') {
     if (line.Open(static_cast<uint16_t>(port[3] - '0')) == SerialOpenResult::kNoUart) {
       // Not a caller who hung up: the sysop has a device to fix.
       const SerialOpenFailure failure = line.LastOpenFailure();
       const FileError error(failure.device, failure.error);
-      AppendErrorLogBlock(door, "      Serial port will not open!      ", error.what());
+      AppendErrorLogBlock(session, "      Serial port will not open!      ", error.what());
       throw error;
     }
   }
   line.SetFormat(0, 1);
   bool set_speed = false;
   const uint32_t speed =
-      SpeedFromLockedRate(door.node.locked_rate, door.caller.baud_text, set_speed);
+      SpeedFromLockedRate(session.node.locked_rate, session.caller.baud_text, set_speed);
   if (set_speed) line.SetSpeed(speed);
   line.ClearRxBuffer();
   line.ClearTxBuffer();
 }
 
-void LoadNodeSetup(Door& door, std::string_view node_text) {
-  ReadNodeConfig(door, node_text);
-  ReadDropFile(door);
-  OpenCallerLine(door);
+std::optional<std::string> LoadNodeSetup(Session& session, std::string_view node_text) {
+  if (auto problem = ReadNodeConfig(session, node_text)) return problem;
+  if (auto problem = ReadDropFile(session)) return problem;
+  OpenCallerLine(session);
+  return std::nullopt;
 }
 
 }  // namespace zandrel

@@ -20,15 +20,11 @@ std::string Config(const std::string& port, const std::string& rate, const std::
 
 TEST(NodeSetupTest, AMissingConfigurationNamesTheFileAsTyped) {
   FakeDoor f;
-  try {
-    LoadNodeSetup(f.door(), "03");
-    FAIL();
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 2);
-    EXPECT_EQ(exit.message,
-              "Error #1...\"Zandrel03.cfg\" bad or missing! Please check for Zandrel03.cfg in "
-              "the current path and/or run \"Rulkcfg.exe\" first.");
-  }
+  const auto problem = LoadNodeSetup(f.door().session, "03");
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(*problem,
+            "Error #1...\"Zandrel03.cfg\" bad or missing! Please check for Zandrel03.cfg in "
+            "the current path and/or run \"Rulkcfg.exe\" first.");
   const ScreenModel& s = f.console.screen();
   EXPECT_EQ(Row(s, 1), "Error #1...\"Zandrel03.cfg\" bad or missing! Please check");
   EXPECT_EQ(Row(s, 2), "for Zandrel03.cfg in the current path and/or run \"Rulkcfg.exe\" first.");
@@ -40,12 +36,7 @@ TEST(NodeSetupTest, AMissingConfigurationNamesTheFileAsTyped) {
 TEST(NodeSetupTest, AMissingDropFileGivesErrorTwo) {
   FakeDoor f;
   f.WriteFile("zandrel1.cfg", Config("COM1", "NO", "1 bbs/dorinfo1.def"));
-  try {
-    LoadNodeSetup(f.door(), "1");
-    FAIL();
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 2);
-  }
+  EXPECT_TRUE(LoadNodeSetup(f.door().session, "1"));
   const ScreenModel& s = f.console.screen();
   EXPECT_EQ(Row(s, 1), "Error #2 - bbs/dorinfo1.def invalid or missing.");
   EXPECT_EQ(Row(s, 2), "Please check path given in Rulkcfg.exe");
@@ -59,9 +50,9 @@ TEST(NodeSetupTest, TheDropFileIsFoundWithoutRegardToCase) {
   f.WriteFile("zandrel1.cfg", Config("COM1", "NO", "1 bbs/dorinfo1.def"));
   f.WriteFile("bbs/DORINFO1.DEF",
               "\r\n\r\n\r\n\r\n2400 BAUD\r\n\r\nJOHN\r\nSMITH\r\n\r\n1\r\n\r\n30\r\n");
-  LoadNodeSetup(f.door(), "1");
-  EXPECT_EQ(f.door().caller.FullName(), "JOHN SMITH");
-  EXPECT_EQ(f.door().node.games_per_day, 2);
+  EXPECT_FALSE(LoadNodeSetup(f.door().session, "1"));
+  EXPECT_EQ(f.door().session.caller.FullName(), "JOHN SMITH");
+  EXPECT_EQ(f.door().session.node.games_per_day, 2);
 }
 
 struct LineCase {
@@ -153,10 +144,10 @@ TEST(NodeSetupTest, OpenCallerLineInItsOrder) {
   };
   for (const LineCase& c : cases) {
     FakeDoor f;
-    f.door().node.com_port_text = c.port;
-    f.door().node.locked_rate = c.rate;
-    f.door().caller.baud_text = c.baud;
-    OpenCallerLine(f.door());
+    f.door().session.node.com_port_text = c.port;
+    f.door().session.node.locked_rate = c.rate;
+    f.door().session.caller.baud_text = c.baud;
+    OpenCallerLine(f.door().session);
     EXPECT_EQ(f.serial.calls(), c.calls) << c.name;
   }
 }
@@ -164,10 +155,10 @@ TEST(NodeSetupTest, OpenCallerLineInItsOrder) {
 TEST(NodeSetupTest, AnUnknownBbsTypeReadsNoDropFileAndCountsAsRemote) {
   FakeDoor f;
   f.WriteFile("zandrel1.cfg", Config("COM1", "NO", "C:/BBS/"));
-  f.door().caller = CallerInfo{};
-  LoadNodeSetup(f.door(), "1");
-  EXPECT_EQ(f.door().node.userfile_type, "C");
-  EXPECT_FALSE(f.door().local());
+  f.door().session.caller = CallerInfo{};
+  LoadNodeSetup(f.door().session, "1");
+  EXPECT_EQ(f.door().session.node.userfile_type, "C");
+  EXPECT_FALSE(f.door().session.local());
   EXPECT_TRUE(f.serial.is_open());
 }
 

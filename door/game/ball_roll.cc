@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "door/door.h"
 #include "door/game/curve_table.h"
+#include "door/game/game_state.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -18,40 +19,40 @@ constexpr int kRightGutter = 20;
 const std::string kOnLane = Rendition(kOnLaneRendition);
 const std::string kInGutter = Rendition(kInGutterRendition);
 
-void Pause(Door& door) { door.os.clock.Delay(door.session.anim_delay); }
+void Pause(Session& session) { session.os.clock.Delay(session.anim_delay); }
 
-void DrawOnLane(Door& door, Cell cell) {
-  SendText(door, kOnLane + CursorTo(cell.row, cell.column) + "O");
+void DrawOnLane(Session& session, Cell cell) {
+  SendText(session, kOnLane + CursorTo(cell.row, cell.column) + "O");
 }
 
-void EraseOnLane(Door& door, Cell cell) {
-  SendText(door, kOnLane + CursorTo(cell.row, cell.column) + " ");
+void EraseOnLane(Session& session, Cell cell) {
+  SendText(session, kOnLane + CursorTo(cell.row, cell.column) + " ");
 }
 
-void DrawInGutter(Door& door, int gutter_column, int row) {
-  SendText(door, kInGutter + CursorTo(row, gutter_column) + "O");
+void DrawInGutter(Session& session, int gutter_column, int row) {
+  SendText(session, kInGutter + CursorTo(row, gutter_column) + "O");
 }
 
 // The gutter cell and the lane cell beside it, which held the lane ball on the way in.
-void EraseInGutter(Door& door, int gutter_column, int row) {
+void EraseInGutter(Session& session, int gutter_column, int row) {
   if (gutter_column == kLeftGutter) {
-    SendText(door, kInGutter + CursorTo(row, kLeftGutter) + " " + kOnLane + " ");
+    SendText(session, kInGutter + CursorTo(row, kLeftGutter) + " " + kOnLane + " ");
   } else {
-    SendText(door, CursorTo(row, kRightGutter - 1) + kOnLane + " " + kInGutter +
-                       CursorTo(row, kRightGutter) + " ");
+    SendText(session, CursorTo(row, kRightGutter - 1) + kOnLane + " " + kInGutter +
+                          CursorTo(row, kRightGutter) + " ");
   }
 }
 
-void RollIntoGutter(Door& door, int gutter_column, int start_row) {
+void RollIntoGutter(Session& session, GameState& game, int gutter_column, int start_row) {
   for (int row = start_row; row >= kLastRow; --row) {
-    door.game.ball_row = row;
-    door.game.ball_column = gutter_column;
-    DrawInGutter(door, gutter_column, row);
-    Pause(door);
-    EraseInGutter(door, gutter_column, row);
-    Pause(door);
+    game.ball_row = row;
+    game.ball_column = gutter_column;
+    DrawInGutter(session, gutter_column, row);
+    Pause(session);
+    EraseInGutter(session, gutter_column, row);
+    Pause(session);
   }
-  (gutter_column == kLeftGutter ? door.game.left_gutter : door.game.right_gutter) = true;
+  (gutter_column == kLeftGutter ? game.left_gutter : game.right_gutter) = true;
 }
 
 // Every cell the curve would take if the lane had no edges.
@@ -102,8 +103,7 @@ RollPath PlanRoll(int release_column, int curve_stop, int drift_row, int hook_ro
   return path;
 }
 
-void RollBall(Door& door) {
-  GameState& game = door.game;
+void RollBall(Session& session, GameState& game) {
   const RollPath path = PlanRoll(game.ball_column, game.curve_stop, game.drift_row, game.hook_row);
   Cell previous{kStartRow, game.ball_column};
   for (int i = 0; i < static_cast<int>(path.lane.size()); ++i) {
@@ -112,23 +112,23 @@ void RollBall(Door& door) {
       // The step between drift and hook: the cell before the last drift cell is erased once
       // more, then the last drift cell; after the first hook cell the cell to the left of the
       // last drift cell is erased in its place.
-      EraseOnLane(door, path.lane[i - 2]);
-      Pause(door);
-      EraseOnLane(door, previous);
-      DrawOnLane(door, next);
-      Pause(door);
-      EraseOnLane(door, Cell{previous.row, previous.column - 1});
+      EraseOnLane(session, path.lane[i - 2]);
+      Pause(session);
+      EraseOnLane(session, previous);
+      DrawOnLane(session, next);
+      Pause(session);
+      EraseOnLane(session, Cell{previous.row, previous.column - 1});
     } else {
-      DrawOnLane(door, next);
-      Pause(door);
-      EraseOnLane(door, previous);
+      DrawOnLane(session, next);
+      Pause(session);
+      EraseOnLane(session, previous);
     }
-    Pause(door);
+    Pause(session);
     previous = next;
     game.ball_row = next.row;
     game.ball_column = next.column;
   }
-  if (path.gutter_column != 0) RollIntoGutter(door, path.gutter_column, previous.row + 1);
+  if (path.gutter_column != 0) RollIntoGutter(session, game, path.gutter_column, previous.row + 1);
 }
 
 }  // namespace zandrel

@@ -6,7 +6,8 @@
 
 namespace zandrel {
 
-struct Door;
+struct GameState;
+struct Session;
 
 // The cells a released ball passes on the lane, and where it leaves the lane for a gutter.
 struct RollPath {
@@ -23,6 +24,6 @@ RollPath PlanRoll(int release_column, int curve_stop, int drift_row, int hook_ro
 
 // Animates the released ball from its start cell up the lane, or into a gutter, pausing the
 // animation delay after every picture; sets the gutter flag of a gutter roll.
-void RollBall(Door& door);
+void RollBall(Session& session, GameState& game);
 
 }  // namespace zandrel

@@ -86,7 +86,7 @@ class BallRollTest : public ::testing::Test {
       door.game.drift_row = curve->drift_row;
       door.game.hook_row = curve->hook_row;
     }
-    RollBall(door);
+    RollBall(door.session, door.game);
     return {td.transcript(), door.game};
   }
 

@@ -1,9 +1,10 @@
 #include "door/game/bowl_game.h"
 
-#include "door/door.h"
 #include "door/game/commentary.h"
+#include "door/game/game_state.h"
 #include "door/game/lane.h"
 #include "door/game/scoring.h"
+#include "door/session/session.h"
 
 namespace zandrel {
 
@@ -11,73 +12,73 @@ namespace {
 
 constexpr int kPauseWithoutCommentMs = 500;
 
-void StartOfGame(Door& door) {
-  GameState& game = door.game;
-  door.session.strike_count = 0;
-  door.session.spare_count = 0;
+void StartOfGame(Session& session, GameState& game) {
+  session.strike_count = 0;
+  session.spare_count = 0;
   game.sheet = ScoreSheet{};
   game.game_over = false;
-  door.session.practice_mode = false;
+  session.practice_mode = false;
   game.split_flag = false;
   game.tough_split_flag = false;
-  door.session.game_screen_active = true;
+  session.game_screen_active = true;
   game.frame_no = 1;
 }
 
-void ScoreAndRemark(Door& door) {
-  ScoreBall(door);
+void ScoreAndRemark(Session& session, GameState& game) {
+  ScoreBall(session, game);
   // Keys typed while the ball rolled must not place the next one.
-  door.os.serial.ClearRxBuffer();
-  if (door.session.comments_on) {
-    ShowComment(door);
+  session.os.serial.ClearRxBuffer();
+  if (session.comments_on) {
+    ShowComment(session, game);
   } else {
-    door.os.clock.Delay(kPauseWithoutCommentMs);
+    session.os.clock.Delay(kPauseWithoutCommentMs);
   }
 }
 
-BallOutcome RollFirstBall(Door& door, const BallThrower& throw_ball) {
-  GameState& game = door.game;
+Ending RollFirstBall(Session& session, GameState& game, const BallThrower& throw_ball) {
   game.rack.Clear();
   game.left_gutter = game.right_gutter = false;
   game.ball_no = 1;
-  if (throw_ball(door) == BallOutcome::kCallerQuit) return BallOutcome::kCallerQuit;
-  ScoreAndRemark(door);
-  return BallOutcome::kRolled;
+  if (const Ending ending = throw_ball(session, game); ending != Ending::kNone) return ending;
+  ScoreAndRemark(session, game);
+  return Ending::kNone;
 }
 
-BallOutcome RollSecondBall(Door& door, const BallThrower& throw_ball) {
-  GameState& game = door.game;
+Ending RollSecondBall(Session& session, GameState& game, const BallThrower& throw_ball) {
   PinRack& rack = game.rack;
   rack.down = rack.hit;
   rack.hit.fill(0);
   game.left_gutter = game.right_gutter = false;
-  if (throw_ball(door) == BallOutcome::kCallerQuit) return BallOutcome::kCallerQuit;
+  if (const Ending ending = throw_ball(session, game); ending != Ending::kNone) return ending;
   for (int pin = 1; pin <= 10; ++pin) {
     if (rack.hit[pin]) rack.down[pin] = 1;
   }
-  ScoreAndRemark(door);
-  return BallOutcome::kRolled;
+  ScoreAndRemark(session, game);
+  return Ending::kNone;
 }
 
 }  // namespace
 
-GameEnd BowlGame(Door& door, const BallThrower& throw_ball) {
-  StartOfGame(door);
-  GameState& game = door.game;
+Ending BowlGame(Session& session, GameState& game, const BallThrower& throw_ball) {
+  StartOfGame(session, game);
   for (;;) {
-    if (RollFirstBall(door, throw_ball) == BallOutcome::kCallerQuit) return GameEnd::kCallerQuit;
+    if (const Ending ending = RollFirstBall(session, game, throw_ball); ending != Ending::kNone) {
+      return ending;
+    }
     game.ball_no = 2;
-    ClearLaneMarks(door);
-    if (game.game_over) return GameEnd::kFinished;
+    ClearLaneMarks(session);
+    if (game.game_over) return Ending::kNone;
     if (game.sheet.strike[game.frame_no]) {
-      DrawFullRack(door);
+      DrawFullRack(session);
       ++game.frame_no;
       continue;
     }
-    if (RollSecondBall(door, throw_ball) == BallOutcome::kCallerQuit) return GameEnd::kCallerQuit;
-    DrawFullRack(door);
-    ClearLaneMarks(door);
-    if (game.game_over) return GameEnd::kFinished;
+    if (const Ending ending = RollSecondBall(session, game, throw_ball); ending != Ending::kNone) {
+      return ending;
+    }
+    DrawFullRack(session);
+    ClearLaneMarks(session);
+    if (game.game_over) return Ending::kNone;
     ++game.frame_no;
   }
 }

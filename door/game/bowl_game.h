@@ -6,17 +6,16 @@
 
 namespace zandrel {
 
-struct Door;
+struct GameState;
+struct Session;
 
-// Rolls one ball and leaves the pins it knocked in the rack's hit flags, or reports that the
-// caller quit instead.
-using BallThrower = std::function<BallOutcome(Door&)>;
-
-// How a game ended: after its last ball, or with the caller quitting mid-frame.
-enum class GameEnd { kFinished, kCallerQuit };
+// Rolls one ball and leaves the pins it knocked in the rack's hit flags (Ending::kNone), or
+// reports that the caller quit or the call ends instead.
+using BallThrower = std::function<Ending(Session&, GameState&)>;
 
 // One game from a clean sheet: frames until the scoring ends it, each ball scored and remarked
-// on. The frame of the last ball stays the current frame.
-GameEnd BowlGame(Door& door, const BallThrower& throw_ball);
+// on (Ending::kNone), or until a ball reports the caller quitting or the call ending, which it
+// returns at once. The frame of the last ball stays the current frame.
+Ending BowlGame(Session& session, GameState& game, const BallThrower& throw_ball);
 
 }  // namespace zandrel

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "door/door.h"
 #include "door/game/comment_tables.h"
+#include "door/game/game_state.h"
 #include "door/game/message_box.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -93,35 +94,35 @@ void Apply(SplitEffect effect, GameState& game) {
   }
 }
 
-void Show(Door& door, const Comment& comment) {
+void Show(Session& session, const Comment& comment) {
   for (int i = 0; i < static_cast<int>(comment.size()); ++i) {
     const CommentLine& line = comment[i];
     if (line.text.empty()) continue;
-    SendAt(door, line.foreground, pc::kGrey, kFirstRow + i, line.column,
-           RemarkLine(line, door.caller.first_name));
+    SendAt(session, line.foreground, pc::kGrey, kFirstRow + i, line.column,
+           RemarkLine(line, session.caller.first_name));
   }
-  door.os.clock.Delay(kShownMs);
-  ClearCommentArea(door);
+  session.os.clock.Delay(kShownMs);
+  ClearCommentArea(session);
 }
 
 template <typename Remark>
-void ShowBallRemark(Door& door, std::span<const Remark> remarks) {
-  if (const Remark* remark = FirstThatHolds(remarks, door.game)) {
-    Apply(remark->effect, door.game);
-    Show(door, remark->comment);
+void ShowBallRemark(Session& session, GameState& game, std::span<const Remark> remarks) {
+  if (const Remark* remark = FirstThatHolds(remarks, game)) {
+    Apply(remark->effect, game);
+    Show(session, remark->comment);
   }
 }
 
 }  // namespace
 
-void ShowComment(Door& door) {
-  if (door.game.ball_no == 1) {
-    ShowBallRemark(door, FirstBallRemarks());
+void ShowComment(Session& session, GameState& game) {
+  if (game.ball_no == 1) {
+    ShowBallRemark(session, game, FirstBallRemarks());
   } else {
-    ShowBallRemark(door, SecondBallRemarks());
+    ShowBallRemark(session, game, SecondBallRemarks());
   }
-  if (const FrameRemark* remark = FirstThatHolds(FrameRemarks(), door.game)) {
-    Show(door, remark->comment);
+  if (const FrameRemark* remark = FirstThatHolds(FrameRemarks(), game)) {
+    Show(session, remark->comment);
   }
 }
 
@@ -134,9 +135,9 @@ std::string RemarkLine(const CommentLine& line, std::string_view first_name) {
   return text;
 }
 
-void ClearCommentArea(Door& door) {
+void ClearCommentArea(Session& session) {
   for (int row = kFirstRow; row < kFirstRow + 3; ++row) {
-    SendAt(door, pc::kWhite, pc::kGrey, row, kAreaColumn, std::string(kAreaWidth, ' '));
+    SendAt(session, pc::kWhite, pc::kGrey, row, kAreaColumn, std::string(kAreaWidth, ' '));
   }
 }
 

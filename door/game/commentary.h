@@ -7,18 +7,19 @@
 
 namespace zandrel {
 
-struct Door;
+struct GameState;
+struct Session;
 
 // The remark on the ball just scored and, where the frame calls for one, a remark on the frame,
 // each addressed to the caller, held 3.5 seconds and erased. Carries a split left by a first
 // ball to the remark on the second.
-void ShowComment(Door& door);
+void ShowComment(Session& session, GameState& game);
 
 // One line of a remark as this caller sees it: the first name in its place, cut so that the
 // line stays inside the remark box.
 std::string RemarkLine(const CommentLine& line, std::string_view first_name);
 
 // Blanks the rows where remarks appear.
-void ClearCommentArea(Door& door);
+void ClearCommentArea(Session& session);
 
 }  // namespace zandrel

@@ -59,20 +59,20 @@ const std::vector<int> kAll = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 class CommentaryTest : public ::testing::Test {
  protected:
-  CommentaryTest() { door().caller.first_name = "JOHN"; }
+  CommentaryTest() { door().session.caller.first_name = "JOHN"; }
 
   Door& door() { return transcript_.door(); }
 
   // Scores one ball and returns what ShowComment sent and waited.
   std::string Bowl(const std::vector<int>& pins, bool gutter = false) {
-    PrepareRack(door());
-    Knock(door(), pins);
+    PrepareRack(door().game);
+    Knock(door().game, pins);
     door().game.left_gutter = gutter;
-    ScoreBall(door());
+    ScoreBall(door().session, door().game);
     transcript_.ClearTranscript();
-    ShowComment(door());
+    ShowComment(door().session, door().game);
     const std::string shown = transcript_.transcript();
-    NextBall(door());
+    NextBall(door().game);
     return shown;
   }
 
@@ -279,7 +279,7 @@ TEST_F(CommentaryTest, LinesGoToTheirCellsInTheirColours) {
 // Long first names are cut so that every remark ends inside the box, never over the lane's
 // frame in columns 77-80: the remarks where the whole name does not fit, as the caller sees them.
 TEST_F(CommentaryTest, LongFirstNamesAreCutToTheBox) {
-  door().caller.first_name = "Christopher";
+  door().session.caller.first_name = "Christopher";
   Play(1, {{{1, 2, 3, 5, 6, 7, 8, 9},
             "Oooo! Tough split - But not / impossible for you Christop",
             "tough"},
@@ -290,7 +290,7 @@ TEST_F(CommentaryTest, LongFirstNamesAreCutToTheBox) {
            {{8, 9, 10},
             "Lucky shot there Christophe / But It DID look like you / knew what you were doing!",
             "tough"}});
-  door().caller.first_name = "Maximiliano";
+  door().session.caller.first_name = "Maximiliano";
   Play(1,
        {{{1, 2, 3, 4, 5, 6}, "Good shot Maximiliano / Just had tough luck  / on the pin action!"},
         {{7}, "Oh No... Too Bad Maximilian / I really feel bad for ya! /     \" N O T ! ! ! \""}});

@@ -3,9 +3,8 @@
 #include <array>
 #include <string>
 
-#include "door/door.h"
-#include "door/session/error_log.h"
 #include "door/session/key_input.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -15,8 +14,6 @@ namespace {
 constexpr int kFirstRow = 13;  // the title box of the lane screen, rows 13-21 from column 26
 constexpr int kTextColumn = 26;
 constexpr int kLineWidth = 51;
-// How often a wait for a key looks at the carrier when nothing arrives.
-constexpr int kCarrierCheckMs = 1000;
 
 using Page = std::array<const char*, 9>;
 
@@ -61,63 +58,42 @@ constexpr std::array<Page, 3> kPages = {{
 const char kPracticeTitle[] = "                 \"Practice Throws\"                 ";
 const char kPracticeCounter[] = "                         4                         ";
 
-void CheckCarrier(Door& door) {
-  EndVisitIfCallerGone(door);
+void BlankLine(Session& session, int row) {
+  SendAt(session, pc::kBlack, pc::kGrey, row, kTextColumn, std::string(kLineWidth, ' '));
 }
 
-void BlankLine(Door& door, int row) {
-  SendAt(door, pc::kBlack, pc::kGrey, row, kTextColumn, std::string(kLineWidth, ' '));
-}
-
-void ShowPage(Door& door, const Page& page) {
+void ShowPage(Session& session, const Page& page) {
   for (int i = 0; i < static_cast<int>(page.size()); ++i) {
-    SendAt(door, pc::kBlack, pc::kGrey, kFirstRow + i, kTextColumn, page[i]);
+    SendAt(session, pc::kBlack, pc::kGrey, kFirstRow + i, kTextColumn, page[i]);
   }
-  SendAt(door, pc::kBlue, pc::kGrey, 22, 45, " Press [Enter] ");
+  SendAt(session, pc::kBlue, pc::kGrey, 22, 45, " Press [Enter] ");
 }
 
-void ShowPracticePanel(Door& door) {
-  for (int row = 13; row <= 16; ++row) BlankLine(door, row);
-  SendAt(door, pc::kRed, pc::kGrey, 17, kTextColumn, kPracticeTitle);
-  SendAt(door, pc::kWhite, pc::kGrey, 18, kTextColumn, kPracticeCounter);
-  for (int row = 19; row <= 21; ++row) BlankLine(door, row);
+void ShowPracticePanel(Session& session) {
+  for (int row = 13; row <= 16; ++row) BlankLine(session, row);
+  SendAt(session, pc::kRed, pc::kGrey, 17, kTextColumn, kPracticeTitle);
+  SendAt(session, pc::kWhite, pc::kGrey, 18, kTextColumn, kPracticeCounter);
+  for (int row = 19; row <= 21; ++row) BlankLine(session, row);
   // The box's lower border, where the prompt stood.
-  SendAt(door, pc::kBlack, pc::kGrey, 22, 45, std::string(16, '\xC4'));
+  SendAt(session, pc::kBlack, pc::kGrey, 22, 45, std::string(16, '\xC4'));
 }
 
 }  // namespace
 
-std::string ReadInstructionKey(Door& door) {
-  CheckCarrier(door);
-  while (!door.os.keyboard.KeyWaiting() && door.os.serial.RxBufferEmpty()) {
-    door.os.waiter.Wait(kCarrierCheckMs);
-    CheckCarrier(door);
-  }
-  std::string key;
-  if (!door.os.serial.RxBufferEmpty()) key = UpperCased(door.os.serial.ReadByte());
-  if (door.os.keyboard.KeyWaiting()) {
-    const uint8_t code = door.os.keyboard.ReadKey();
-    key = UpperCased(code);
-    // An extended key brings its scan code along; it is one key, and never Enter.
-    if (code == 0) door.os.keyboard.ReadKey();
-  }
-  return key;
+Ending WaitForEnter(Session& session) {
+  return GetKeyOneOf(session, "\r", KeyWatch::kCallerOnly).ending;
 }
 
-void WaitForEnter(Door& door) {
-  while (ReadInstructionKey(door) != "\r") {
-  }
-}
-
-void ShowInstructions(Door& door) {
+Ending ShowInstructions(Session& session) {
   for (int row = 8; row <= 10; ++row) {
-    SendAt(door, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
+    SendAt(session, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
   }
   for (const Page& page : kPages) {
-    ShowPage(door, page);
-    WaitForEnter(door);
+    ShowPage(session, page);
+    if (const Ending ending = WaitForEnter(session); ending != Ending::kNone) return ending;
   }
-  ShowPracticePanel(door);
+  ShowPracticePanel(session);
+  return Ending::kNone;
 }
 
 }  // namespace zandrel

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <string>
+#include "door/session/ending.h"
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // The three pages of instructions in the title box, each closed with Enter, then the box made
-// ready for the practice throws with its counter at 4.
-void ShowInstructions(Door& door);
+// ready for the practice throws with its counter at 4. Returns why the call ends when it ends
+// on a page.
+Ending ShowInstructions(Session& session);
 
-// Waits for one key from the caller's line or the sysop's keyboard, without the session clock
-// or the inactivity limit, and returns it upper-cased. A local key read
-// at the same moment as a line byte wins. Ends the program on a lost carrier.
-std::string ReadInstructionKey(Door& door);
-
-// Reads instruction keys until one is Enter.
-void WaitForEnter(Door& door);
+// Waits for Enter on an instruction page: no session clock, no inactivity limit, no chat.
+Ending WaitForEnter(Session& session);
 
 }  // namespace zandrel

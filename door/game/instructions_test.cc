@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "door/session/key_input.h"
 #include "door/session/terminal.h"
 #include "door/testing/transcript_door.h"
+#include "door/visit/end_call.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -39,7 +41,7 @@ TEST_F(InstructionsTest, ThreePagesEachClosedWithEnterThenThePracticePanel) {
     EXPECT_EQ(screen().At(22, 45).attribute, (TextAttribute{1, 7}));
     td.fake.keyboard.TypeText(" a\r");
   });
-  ShowInstructions(door());
+  ShowInstructions(door().session);
 
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(pages[0][0], "Welcome to Zandrel ver1.5 - I wrote this program to");
@@ -64,7 +66,7 @@ TEST_F(InstructionsTest, ThreePagesEachClosedWithEnterThenThePracticePanel) {
 
 TEST_F(InstructionsTest, TheMenuBoxIsEmptiedFirst) {
   td.fake.keyboard.TypeText("\r\r\r");
-  ShowInstructions(door());
+  ShowInstructions(door().session);
   const std::string& sent = td.transcript();
   const std::string blank(29, ' ');
   EXPECT_EQ(sent.rfind(ColorAt(15, 7, 8, 48) + blank + ColorAt(15, 7, 9, 48) + blank +
@@ -76,10 +78,10 @@ TEST_F(InstructionsTest, TheMenuBoxIsEmptiedFirst) {
 TEST_F(InstructionsTest, KeysAreUpperCasedAndTheLocalKeyWins) {
   td.OpenLine();
   td.fake.serial.Type("q");
-  EXPECT_EQ(ReadInstructionKey(door()), "Q");
+  EXPECT_EQ(GetKey(door().session, KeyWatch::kCallerOnly).key, "Q");
   td.fake.serial.Type("x");
   td.fake.keyboard.Type('y');
-  EXPECT_EQ(ReadInstructionKey(door()), "Y");
+  EXPECT_EQ(GetKey(door().session, KeyWatch::kCallerOnly).key, "Y");
   EXPECT_TRUE(td.fake.serial.RxBufferEmpty());
 }
 
@@ -90,38 +92,40 @@ TEST_F(InstructionsTest, APageLeftOpenIsNeverTimedOut) {
   td.fake.waiter.OnWait([&] {
     if (++waits == 3600) td.fake.serial.Type("\r");
   });
-  WaitForEnter(door());
+  WaitForEnter(door().session);
   EXPECT_TRUE(td.fake.serial.RxBufferEmpty());
   EXPECT_EQ(waits, 3600);
   EXPECT_EQ(td.transcript(), "");
   EXPECT_EQ(door().session.inactivity_count, 0);
 }
 
-TEST_F(InstructionsTest, ALostCarrierEndsTheWaitThroughTheErrorLog) {
+TEST_F(InstructionsTest, ALostCarrierEndsTheWaitAndTheVisitLogsIt) {
   td.OpenLine();
   td.fake.waiter.OnWait([&] {
     if (td.fake.waiter.waits() == 2) td.fake.serial.DropCarrier();
   });
+  const Ending ending = WaitForEnter(door().session);
+  EXPECT_EQ(ending, Ending::kCallerGone);
+  EXPECT_EQ(td.fake.waiter.waits(), 2);
   try {
-    WaitForEnter(door());
-    FAIL() << "the wait went on without a caller";
+    EndCall(door(), ending);
+    FAIL() << "the visit went on without a caller";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
   }
-  EXPECT_EQ(td.fake.waiter.waits(), 2);
   EXPECT_NE(td.fake.ReadFile("zandrel.log").find("carrier dropped!!"), std::string::npos);
 
   TranscriptDoor gone;
   gone.OpenLine();
   gone.fake.serial.DropCarrier();
   gone.fake.serial.Type("\r");
-  EXPECT_THROW(ReadInstructionKey(gone.door()), ProgramExit);
+  EXPECT_EQ(GetKey(gone.door().session, KeyWatch::kCallerOnly).ending, Ending::kCallerGone);
 }
 
 TEST_F(InstructionsTest, ALocalSessionReadsTheKeyboardWithoutTheLine) {
   td.fake.serial.Type("\r");  // the line is not open in a local session
   td.fake.waiter.OnWait([&] { td.fake.keyboard.Type('\r'); });
-  EXPECT_EQ(ReadInstructionKey(door()), "\r");
+  EXPECT_EQ(GetKey(door().session, KeyWatch::kCallerOnly).key, "\r");
   EXPECT_EQ(td.fake.waiter.waits(), 1);
 }
 

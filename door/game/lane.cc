@@ -3,7 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "door/door.h"
+#include "door/game/game_state.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -65,43 +66,43 @@ constexpr LaneText kEmptyCurveBar = {9, 26, "                 "};
 constexpr std::string_view kFallFrames[] = {"/", "\xC4\xC4", "\\", "  "};
 constexpr std::string_view kFallenPin = "  ";
 
-void Write(Door& door, Colour colour, const LaneText& write) {
-  SendAt(door, colour.foreground, colour.background, write.row, write.column, write.text);
+void Write(Session& session, Colour colour, const LaneText& write) {
+  SendAt(session, colour.foreground, colour.background, write.row, write.column, write.text);
 }
 
-void WriteAtPin(Door& door, int pin, std::string_view text) {
+void WriteAtPin(Session& session, int pin, std::string_view text) {
   const Cell at = PinCell(pin);
-  SendAt(door, kPinColour.foreground, kPinColour.background, at.row, at.column, text);
+  SendAt(session, kPinColour.foreground, kPinColour.background, at.row, at.column, text);
 }
 
 }  // namespace
 
 Cell PinCell(int pin) { return kPinCells.at(pin); }
 
-void DrawFullRack(Door& door) {
-  for (const LaneText& row : kRack) Write(door, kPinColour, row);
+void DrawFullRack(Session& session) {
+  for (const LaneText& row : kRack) Write(session, kPinColour, row);
 }
 
-void ClearLaneMarks(Door& door) {
-  for (const LaneText& gap : kBackRowGaps) Write(door, kLaneMarkColour, gap);
-  for (const LaneText& mark : kLaneMarks) Write(door, kLaneMarkColour, mark);
-  Write(door, kEmptyBarColour, kEmptyCurveBar);
+void ClearLaneMarks(Session& session) {
+  for (const LaneText& gap : kBackRowGaps) Write(session, kLaneMarkColour, gap);
+  for (const LaneText& mark : kLaneMarks) Write(session, kLaneMarkColour, mark);
+  Write(session, kEmptyBarColour, kEmptyCurveBar);
 }
 
-void ShowFallingPins(Door& door) {
-  const PinRack& rack = door.game.rack;
+void ShowFallingPins(Session& session, GameState& game) {
+  const PinRack& rack = game.rack;
   for (int pin = 1; pin <= 10; ++pin) {
     if (rack.down[pin] == 1 || rack.hit[pin] != 1) continue;
     for (size_t frame = 0; frame < std::size(kFallFrames); ++frame) {
-      WriteAtPin(door, pin, kFallFrames[frame]);
-      if (frame + 1 < std::size(kFallFrames)) door.os.clock.Delay(door.session.anim_delay);
+      WriteAtPin(session, pin, kFallFrames[frame]);
+      if (frame + 1 < std::size(kFallFrames)) session.os.clock.Delay(session.anim_delay);
     }
   }
 }
 
-void EraseDownPins(Door& door) {
+void EraseDownPins(Session& session, GameState& game) {
   for (int pin = 1; pin <= 10; ++pin) {
-    if (door.game.rack.down[pin] == 1) WriteAtPin(door, pin, kFallenPin);
+    if (game.rack.down[pin] == 1) WriteAtPin(session, pin, kFallenPin);
   }
 }
 

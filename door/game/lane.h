@@ -4,7 +4,8 @@
 
 namespace zandrel {
 
-struct Door;
+struct GameState;
+struct Session;
 
 // The ball's colours: black on the brown lane, white in the black gutter.
 inline constexpr std::string_view kOnLaneRendition = "1;0;30;43";
@@ -19,13 +20,13 @@ struct Cell {
 Cell PinCell(int pin);
 
 // All ten pins, blanking columns 5-17 of rows 2-5 around them.
-void DrawFullRack(Door& door);
+void DrawFullRack(Session& session);
 // Removes what a roll leaves beside the back-row pins, redraws the lane marks and empties the
 // curve bar.
-void ClearLaneMarks(Door& door);
+void ClearLaneMarks(Session& session);
 // Animates, in pin order, each pin this ball knocked that was not already down.
-void ShowFallingPins(Door& door);
+void ShowFallingPins(Session& session, GameState& game);
 // After the lane screen was sent again: blanks the pins already down.
-void EraseDownPins(Door& door);
+void EraseDownPins(Session& session, GameState& game);
 
 }  // namespace zandrel

@@ -34,7 +34,7 @@ class LaneTest : public ::testing::Test {
 };
 
 TEST_F(LaneTest, DrawFullRackWritesTheFourRowsOfThePinDeck) {
-  DrawFullRack(door());
+  DrawFullRack(door().session);
   EXPECT_EQ(Sent(), PinColourAt(2, 5) + "o   o   o   o" +      //
                         PinColourAt(3, 5) + "  o   o   o  " +  //
                         PinColourAt(4, 5) + "    o   o    " +  //
@@ -44,9 +44,9 @@ TEST_F(LaneTest, DrawFullRackWritesTheFourRowsOfThePinDeck) {
 TEST_F(LaneTest, DrawFullRackLeavesTheLaneBesideTheDeckAlone) {
   const std::string marks = "\x1b[0;30;43m";
   for (int row = 2; row <= 5; ++row) {
-    SendText(door(), marks + At(row, 3) + "xx" + At(row, 18) + "yy");
+    SendText(door().session, marks + At(row, 3) + "xx" + At(row, 18) + "yy");
   }
-  DrawFullRack(door());
+  DrawFullRack(door().session);
   const ScreenModel& screen = fake.console.screen();
   for (int row = 2; row <= 5; ++row) {
     EXPECT_EQ(screen.Text(row, 3, 2), "xx") << row;
@@ -57,7 +57,7 @@ TEST_F(LaneTest, DrawFullRackLeavesTheLaneBesideTheDeckAlone) {
 }
 
 TEST_F(LaneTest, ClearLaneMarksBlanksTheBackRowRedrawsTheMarksAndEmptiesTheBar) {
-  ClearLaneMarks(door());
+  ClearLaneMarks(door().session);
   EXPECT_EQ(Sent(), MarkColourAt(2, 3) + "  " + MarkColourAt(2, 6) + "   " + MarkColourAt(2, 10) +
                         "   " + MarkColourAt(2, 14) + "   " + MarkColourAt(2, 18) + "  " +  //
                         MarkColourAt(17, 11) + "^" +                                        //
@@ -67,9 +67,9 @@ TEST_F(LaneTest, ClearLaneMarksBlanksTheBackRowRedrawsTheMarksAndEmptiesTheBar) 
 }
 
 TEST_F(LaneTest, ClearLaneMarksKeepsABallStoppedInAPinColumn) {
-  SendText(door(), "\x1b[1;0;30;43m" + At(2, 9) + "O");
-  SendText(door(), "\x1b[1;0;30;43m" + At(2, 12) + "O");
-  ClearLaneMarks(door());
+  SendText(door().session, "\x1b[1;0;30;43m" + At(2, 9) + "O");
+  SendText(door().session, "\x1b[1;0;30;43m" + At(2, 12) + "O");
+  ClearLaneMarks(door().session);
   EXPECT_EQ(fake.console.screen().Text(2, 9, 1), "O");
   EXPECT_EQ(fake.console.screen().Text(2, 12, 1), " ");
 }
@@ -78,12 +78,12 @@ TEST_F(LaneTest, EraseDownPinsBlanksOnlyThePinsAlreadyDown) {
   door().game.rack.down[1] = 1;
   door().game.rack.down[10] = 1;
   door().game.rack.hit[4] = 1;  // knocked by the ball now rolling: not down yet
-  EraseDownPins(door());
+  EraseDownPins(door().session, door().game);
   EXPECT_EQ(Sent(), PinColourAt(5, 11) + "  " + PinColourAt(2, 17) + "  ");
 }
 
 TEST_F(LaneTest, EraseDownPinsWithNothingDownSendsNothing) {
-  EraseDownPins(door());
+  EraseDownPins(door().session, door().game);
   EXPECT_EQ(Sent(), "");
 }
 
@@ -111,7 +111,7 @@ class FallingPinsTest : public ::testing::Test {
 TEST_F(FallingPinsTest, KnockedPinsFallInPinNumberOrder) {
   rack().hit[7] = 1;
   rack().hit[2] = 1;
-  ShowFallingPins(td.door());
+  ShowFallingPins(td.door().session, td.door().game);
   EXPECT_EQ(td.transcript(), Fall(4, 9) + Fall(2, 5));
   EXPECT_EQ(td.fake.clock.delays(), std::vector<int>(6, 40));
 }
@@ -119,7 +119,7 @@ TEST_F(FallingPinsTest, KnockedPinsFallInPinNumberOrder) {
 TEST_F(FallingPinsTest, APinAlreadyDownIsNotAnimatedAgain) {
   rack().down[3] = rack().hit[3] = 1;
   rack().hit[5] = 1;
-  ShowFallingPins(td.door());
+  ShowFallingPins(td.door().session, td.door().game);
   EXPECT_EQ(td.transcript(), Fall(3, 11));
   EXPECT_EQ(td.fake.clock.delays().size(), 3u);
 }
@@ -127,14 +127,14 @@ TEST_F(FallingPinsTest, APinAlreadyDownIsNotAnimatedAgain) {
 TEST_F(FallingPinsTest, NoHitAnimatesNothing) {
   rack().down.fill(1);
   rack().down[0] = 0;
-  ShowFallingPins(td.door());
+  ShowFallingPins(td.door().session, td.door().game);
   EXPECT_EQ(td.transcript(), "");
   EXPECT_TRUE(td.fake.clock.delays().empty());
 }
 
 TEST_F(FallingPinsTest, AFullRackFallsPinByPinWithThreePausesEach) {
   rack().hit.fill(1);
-  ShowFallingPins(td.door());
+  ShowFallingPins(td.door().session, td.door().game);
   std::string expected;
   for (int pin = 1; pin <= 10; ++pin) expected += Fall(PinCell(pin).row, PinCell(pin).column);
   EXPECT_EQ(td.transcript(), expected);
@@ -144,7 +144,7 @@ TEST_F(FallingPinsTest, AFullRackFallsPinByPinWithThreePausesEach) {
 TEST_F(FallingPinsTest, TheCallerSeesTheSameFramesAsTheSysop) {
   td.OpenLine();
   rack().hit[1] = 1;
-  ShowFallingPins(td.door());
+  ShowFallingPins(td.door().session, td.door().game);
   EXPECT_EQ(td.fake.serial.sent(), PinColourAt(5, 11) + "/" + PinColourAt(5, 11) + "\xC4\xC4" +
                                        PinColourAt(5, 11) + "\\" + PinColourAt(5, 11) + "  ");
 }

@@ -6,9 +6,9 @@
 
 namespace zandrel {
 
-void BlankMessageBox(Door& door) {
+void BlankMessageBox(Session& session) {
   for (int row = 8; row <= 10; ++row) {
-    SendAt(door, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
+    SendAt(session, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // The box's last column: the lane's frame is right of it.
 inline constexpr int kMessageBoxLastColumn = 76;
@@ -17,6 +17,6 @@ std::string NameThatFits(std::string_view name, int column, size_t other_charact
 
 // Blanks the box right of the curve bar (rows 8-10 from column 48) where the main menu, the
 // remarks and the game's questions appear.
-void BlankMessageBox(Door& door);
+void BlankMessageBox(Session& session);
 
 }  // namespace zandrel

@@ -1,17 +1,17 @@
 #include "door/game/pin_action.h"
 
-#include "door/door.h"
+#include "door/game/game_state.h"
 #include "door/game/pin_rules.h"
+#include "door/session/session.h"
 
 namespace zandrel {
 
-void PinAction(Door& door) {
-  RandomSource& random = door.os.random;
+void PinAction(Session& session, GameState& game) {
+  RandomSource& random = session.os.random;
   // All four draws are made on every call, whether the rule reads them or not.
   Draws draws{};
   for (int d = 1; d <= 4; ++d) draws[d] = random.Draw(kDrawRanges[d].low, kDrawRanges[d].high);
 
-  GameState& game = door.game;
   const PinRuleTable* table = game.ball_no == 1   ? &FirstBallRules()
                               : game.ball_no == 2 ? &SecondBallRules()
                                                   : nullptr;

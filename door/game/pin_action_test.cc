@@ -40,7 +40,7 @@ class PinActionTest : public ::testing::Test {
     game.curve_stop = stop;
     random.values.assign(draws);
     random.calls.clear();
-    PinAction(door_);
+    PinAction(door_.session, door_.game);
     std::set<int> hits;
     for (int pin = 1; pin <= 10; ++pin) {
       if (game.rack.hit[pin]) hits.insert(pin);
@@ -86,7 +86,7 @@ TEST_F(PinActionTest, HitFlagsAreOnlyEverSet) {
   door_.game.ball_no = 1;
   door_.game.release_column = 5;
   door_.game.curve_stop = 34;
-  PinAction(door_);
+  PinAction(door_.session, door_.game);
   EXPECT_EQ(door_.game.rack.hit[7], 1);
   EXPECT_EQ(door_.game.rack.hit[10], 1);
 }

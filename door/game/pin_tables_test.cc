@@ -97,7 +97,7 @@ class Roller {
       game.drift_row = curve->drift_row;
       game.hook_row = curve->hook_row;
     }
-    RollBall(fake_.door());
+    RollBall(fake_.door().session, fake_.door().game);
     const RollPath path = PlanRoll(release_column, curve_stop, game.drift_row, game.hook_row);
     return {game.left_gutter || game.right_gutter, path.lane};
   }

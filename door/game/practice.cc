@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "door/door.h"
+#include "door/game/game_state.h"
 #include "door/game/instructions.h"
 #include "door/game/lane.h"
 #include "door/game/throw_ball.h"
 #include "door/session/screen_set.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -16,22 +17,23 @@ constexpr int kPracticeThrows = 4;
 constexpr int kPauseAfterThrowMs = 1500;
 }  // namespace
 
-void RunInstructionsAndPractice(Door& door) {
-  ShowInstructions(door);
-  GameState& game = door.game;
+Ending RunInstructionsAndPractice(Session& session, GameState& game) {
+  if (const Ending ending = ShowInstructions(session); ending != Ending::kNone) return ending;
   game.ball_no = 1;
-  door.session.practice_mode = true;
+  session.practice_mode = true;
   for (int throws_left = kPracticeThrows; throws_left > 0; --throws_left) {
     game.rack.Clear();
     game.left_gutter = game.right_gutter = false;
-    SendAt(door, pc::kWhite, pc::kGrey, 18, 51, std::to_string(throws_left));
-    ThrowBall(door);
-    door.os.clock.Delay(kPauseAfterThrowMs);
-    DrawFullRack(door);
-    ClearLaneMarks(door);
+    SendAt(session, pc::kWhite, pc::kGrey, 18, 51, std::to_string(throws_left));
+    // No quit is asked while practising: only the end of the call ends the practice.
+    if (const Ending ending = ThrowBall(session, game); ending != Ending::kNone) return ending;
+    session.os.clock.Delay(kPauseAfterThrowMs);
+    DrawFullRack(session);
+    ClearLaneMarks(session);
   }
-  SendArt(door, MainMenuPanelArt());
-  door.session.practice_mode = false;
+  SendArt(session, MainMenuPanelArt());
+  session.practice_mode = false;
+  return Ending::kNone;
 }
 
 }  // namespace zandrel

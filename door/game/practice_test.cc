@@ -38,7 +38,7 @@ TEST_F(PracticeTest, FourThrowsCountedDownThenTheMenuPanelBack) {
   door().game.rack.down[3] = 1;  // left over from before: cleared for the first throw
   door().game.left_gutter = true;
   door().game.ball_no = 2;
-  RunInstructionsAndPractice(door());
+  RunInstructionsAndPractice(door().session, door().game);
 
   const std::vector<size_t> counters = {
       sent().find(ColorAt(15, 7, 18, 51) + "4"), sent().find(ColorAt(15, 7, 18, 51) + "3"),

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "door/door.h"
+#include "door/game/game_state.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -34,37 +35,37 @@ int CountSet(const std::array<uint8_t, 11>& flags) {
 
 std::string PinsMark(int pins) { return pins == 0 ? "-" : std::to_string(pins); }
 
-void WriteMark(Door& door, const ScoreSheet& sheet, int frame, int ball) {
+void WriteMark(Session& session, const ScoreSheet& sheet, int frame, int ball) {
   if (ball == 1 && !sheet.strike[frame]) {
-    SendAt(door, kMarkColour, kGrey, kMarkRow, FirstCellColumn(frame),
+    SendAt(session, kMarkColour, kGrey, kMarkRow, FirstCellColumn(frame),
            PinsMark(sheet.first_ball[frame]));
     return;
   }
-  SetColorAt(door, kMarkColour, kGrey, kMarkRow, SecondCellColumn(frame));
+  SetColorAt(session, kMarkColour, kGrey, kMarkRow, SecondCellColumn(frame));
   if (ball == 1) {
-    SendText(door, "X");
+    SendText(session, "X");
   } else {
-    SendText(door, sheet.spare[frame]
-                       ? "/"
-                       : PinsMark(sheet.frame_pins[frame] - sheet.first_ball[frame]));
+    SendText(session, sheet.spare[frame]
+                          ? "/"
+                          : PinsMark(sheet.frame_pins[frame] - sheet.first_ball[frame]));
   }
 }
 
-void WriteTotal(Door& door, const ScoreSheet& sheet, int frame) {
+void WriteTotal(Session& session, const ScoreSheet& sheet, int frame) {
   const int total = sheet.running_total[frame];
-  SendAt(door, kTotalColour, kGrey, kTotalRow, TotalColumn(frame, total), std::to_string(total));
+  SendAt(session, kTotalColour, kGrey, kTotalRow, TotalColumn(frame, total), std::to_string(total));
 }
 
-void Paint(Door& door, const ScoreSheet& sheet, const SheetCell& cell) {
+void Paint(Session& session, const ScoreSheet& sheet, const SheetCell& cell) {
   if (cell.kind == SheetCell::Kind::kMark) {
-    WriteMark(door, sheet, cell.frame, cell.ball);
+    WriteMark(session, sheet, cell.frame, cell.ball);
   } else {
-    WriteTotal(door, sheet, cell.frame);
+    WriteTotal(session, sheet, cell.frame);
   }
 }
 
-void ShowCounter(Door& door, int row, int count) {
-  SendAt(door, kCounterColour, kGrey, row, kCounterColumn, std::to_string(count));
+void ShowCounter(Session& session, int row, int count) {
+  SendAt(session, kCounterColour, kGrey, row, kCounterColumn, std::to_string(count));
 }
 
 void SetTotal(ScoredBall& scored, int frame, int total) {
@@ -117,29 +118,28 @@ ScoredBall ScoreOf(const ScoreSheet& sheet, const PinRack& rack, int frame, int 
   return scored;
 }
 
-void ScoreBall(Door& door) {
-  GameState& game = door.game;
+void ScoreBall(Session& session, GameState& game) {
   const ScoredBall scored = ScoreOf(game.sheet, game.rack, game.frame_no, game.ball_no);
   game.sheet = scored.sheet;
-  for (const SheetCell& cell : scored.changed) Paint(door, game.sheet, cell);
+  for (const SheetCell& cell : scored.changed) Paint(session, game.sheet, cell);
   if (scored.game_over) game.game_over = true;
-  if (scored.strike) ShowCounter(door, kStrikeCountRow, ++door.session.strike_count);
-  if (scored.spare) ShowCounter(door, kSpareCountRow, ++door.session.spare_count);
+  if (scored.strike) ShowCounter(session, kStrikeCountRow, ++session.strike_count);
+  if (scored.spare) ShowCounter(session, kSpareCountRow, ++session.spare_count);
 }
 
-void RedrawScoreSheet(Door& door) {
-  const ScoreSheet& sheet = door.game.sheet;
+void RedrawScoreSheet(Session& session, GameState& game) {
+  const ScoreSheet& sheet = game.sheet;
   for (int frame = 1; frame <= kLastFrame && sheet.balls_scored[frame] > 0; ++frame) {
     for (int ball = 1; ball <= sheet.balls_scored[frame]; ++ball) {
-      WriteMark(door, sheet, frame, ball);
+      WriteMark(session, sheet, frame, ball);
     }
-    if (sheet.total_written[frame]) WriteTotal(door, sheet, frame);
+    if (sheet.total_written[frame]) WriteTotal(session, sheet, frame);
   }
 }
 
-int ScoreSoFar(const Door& door) {
-  const ScoreSheet& sheet = door.game.sheet;
-  for (int frame = std::min(door.game.frame_no, kLastFrame); frame >= 1; --frame) {
+int ScoreSoFar(const GameState& game) {
+  const ScoreSheet& sheet = game.sheet;
+  for (int frame = std::min(game.frame_no, kLastFrame); frame >= 1; --frame) {
     if (sheet.running_total[frame] != 0) return sheet.running_total[frame];
   }
   return 0;

@@ -6,7 +6,7 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // A cell of the score sheet that a ball changed: the mark of a frame's ball, or its total.
 struct SheetCell {
@@ -33,10 +33,10 @@ ScoredBall ScoreOf(const ScoreSheet& sheet, const PinRack& rack, int frame, int 
 
 // Scores the ball just rolled: the sheet, the marks and totals on screen, the strike and spare
 // counters.
-void ScoreBall(Door& door);
+void ScoreBall(Session& session, GameState& game);
 // Repaints every mark and total written so far in this game over a freshly sent sheet.
-void RedrawScoreSheet(Door& door);
+void RedrawScoreSheet(Session& session, GameState& game);
 // The running total of the latest frame that has one; 0 when none has.
-int ScoreSoFar(const Door& door);
+int ScoreSoFar(const GameState& game);
 
 }  // namespace zandrel

@@ -36,12 +36,12 @@ class ScoringTest : public ::testing::Test {
   // Rolls one ball that knocks `pins` of the standing pins, in pin order, and returns the
   // writes that scoring it made.
   std::string Roll(int pins) {
-    PrepareRack(door());
-    KnockStanding(door(), pins);
+    PrepareRack(door().game);
+    KnockStanding(door().game, pins);
     fake_.ClearOutput();
-    ScoreBall(door());
+    ScoreBall(door().session, door().game);
     const std::string writes = Joined(ScreenWrites(fake_.local_bytes()));
-    NextBall(door());
+    NextBall(door().game);
     return writes;
   }
 
@@ -195,19 +195,19 @@ TEST_F(ScoringTest, SpareInTenthThenStrikeEndsAfterOneBall) {
 TEST_F(ScoringTest, ScoreSoFarAfterStrikeInFirstFrameIsZero) {
   Roll(10);
   EXPECT_EQ(game().frame_no, 2);
-  EXPECT_EQ(ScoreSoFar(door()), 0);
+  EXPECT_EQ(ScoreSoFar(door().game), 0);
 }
 
 TEST_F(ScoringTest, ScoreSoFarAfterFourOpenFramesIsTheFourthTotal) {
   for (int pins : {3, 4, 5, 2, 0, 8, 1, 1}) Roll(pins);
   EXPECT_EQ(game().frame_no, 5);
-  EXPECT_EQ(ScoreSoFar(door()), 24);
+  EXPECT_EQ(ScoreSoFar(door().game), 24);
 }
 
 TEST_F(ScoringTest, ScoreSoFarSkipsFramesWaitingForBonusBalls) {
   for (int pins : {3, 4, 10, 6}) Roll(pins);
   EXPECT_EQ(game().frame_no, 3);
-  EXPECT_EQ(ScoreSoFar(door()), 7);
+  EXPECT_EQ(ScoreSoFar(door().game), 7);
 }
 
 // Scoring works on a copy: the cells a ball changes come back in painting order and the sheet
@@ -262,13 +262,13 @@ TEST_F(ScoringTest, RedrawRepaintsWhatTheBallsWrote) {
   };
   const std::string played = sheet_rows();
   for (int row : {3, 5}) {
-    SetColorAt(door(), 7, 0, row, 23);
-    SendText(door(), std::string(57, ' '));
+    SetColorAt(door().session, 7, 0, row, 23);
+    SendText(door().session, std::string(57, ' '));
   }
   ASSERT_NE(sheet_rows(), played);
   fake_.ClearOutput();
 
-  RedrawScoreSheet(door());
+  RedrawScoreSheet(door().session, door().game);
 
   EXPECT_EQ(sheet_rows(), played);
   EXPECT_EQ(Joined(ScreenWrites(fake_.local_bytes())),
@@ -277,7 +277,7 @@ TEST_F(ScoringTest, RedrawRepaintsWhatTheBallsWrote) {
 }
 
 TEST_F(ScoringTest, RedrawOfAnEmptySheetWritesNothing) {
-  RedrawScoreSheet(door());
+  RedrawScoreSheet(door().session, door().game);
   EXPECT_EQ(fake_.local_bytes(), "");
 }
 

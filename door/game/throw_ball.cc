@@ -7,14 +7,16 @@
 
 namespace zandrel {
 
-BallOutcome ThrowBall(Door& door) {
-  const ThrowChoice release = TakeThrow(door);
-  if (release == ThrowChoice::kQuit) return BallOutcome::kCallerQuit;
-  RunCurveBar(door, release);
-  RollBall(door);
-  PinAction(door);
-  ShowFallingPins(door);
-  return BallOutcome::kRolled;
+Ending ThrowBall(Session& session, GameState& game) {
+  const Release release = TakeThrow(session, game);
+  if (release.ending != Ending::kNone) return release.ending;
+  if (const Ending ending = RunCurveBar(session, game, release.choice); ending != Ending::kNone) {
+    return ending;
+  }
+  RollBall(session, game);
+  PinAction(session, game);
+  ShowFallingPins(session, game);
+  return Ending::kNone;
 }
 
 }  // namespace zandrel

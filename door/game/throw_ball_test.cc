@@ -15,7 +15,7 @@ class ThrowBallTest : public ::testing::Test {
   void SetUp() override {
     door().session.anim_delay = 15;
     door().session.bar_delay = 65;
-    door().node.straight_roll_allowed = true;
+    door().session.node.straight_roll_allowed = true;
   }
   Door& door() { return td.door(); }
   GameState& game() { return door().game; }
@@ -27,7 +27,7 @@ class ThrowBallTest : public ::testing::Test {
 TEST_F(ThrowBallTest, PlaceCurveRollKnockAndShowThePinsFalling) {
   td.fake.keyboard.TypeText("45");
   td.fake.random.Queue({3, 2, 1, 1});
-  ThrowBall(door());
+  ThrowBall(door().session, door().game);
 
   EXPECT_EQ(game().release_column, 10);
   EXPECT_EQ(game().curve_stop, 34);
@@ -54,7 +54,7 @@ TEST_F(ThrowBallTest, PlaceCurveRollKnockAndShowThePinsFalling) {
 TEST_F(ThrowBallTest, AGutterBallKnocksNothing) {
   td.fake.keyboard.TypeText("  ");
   td.fake.random.Queue({3, 2, 2, 2});
-  ThrowBall(door());
+  ThrowBall(door().session, door().game);
   EXPECT_EQ(game().curve_stop, 26);
   EXPECT_TRUE(game().left_gutter);
   for (int pin = 1; pin <= 10; ++pin) EXPECT_EQ(game().rack.hit[pin], 0) << pin;
@@ -69,11 +69,11 @@ TEST_F(ThrowBallTest, StoppingTheBarAtTheStraightMarkRollsAsTheFiveKeyDoes) {
   };
   const auto throw_with = [](const char* keys) {
     TranscriptDoor td;
-    td.door().node.straight_roll_allowed = true;
+    td.door().session.node.straight_roll_allowed = true;
     td.door().session.anim_delay = 15;
     td.fake.keyboard.TypeText(keys);
     td.fake.random.Queue({2, 1, 1, 2});
-    ThrowBall(td.door());
+    ThrowBall(td.door().session, td.door().game);
     EXPECT_EQ(td.door().game.curve_stop, 34) << keys;
     const std::string& sent = td.transcript();
     return Throw{sent.substr(sent.find("\x1b[1;0;30;43m\x1b[21;9HO")), td.door().game.rack};

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "door/door.h"
+#include "door/game/game_state.h"
 #include "door/game/lane.h"
 #include "door/game/scoring.h"
 #include "door/session/key_input.h"
 #include "door/session/player_panel.h"
 #include "door/session/screen_set.h"
+#include "door/session/session.h"
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
 
@@ -36,11 +37,11 @@ constexpr ThrowKey kThrowKeys[] = {
     {'R', ThrowChoice::kRedraw, false},
 };
 
-ThrowChoice ChoiceOf(const Door& door, const std::string& key) {
+ThrowChoice ChoiceOf(const Session& session, const std::string& key) {
   for (const ThrowKey& meaning : kThrowKeys) {
     if (key.size() != 1 || key[0] != meaning.key) continue;
-    if (door.session.practice_mode && !meaning.while_practising) return ThrowChoice::kNone;
-    if (meaning.choice == ThrowChoice::kStraightRoll && !door.node.straight_roll_allowed) {
+    if (session.practice_mode && !meaning.while_practising) return ThrowChoice::kNone;
+    if (meaning.choice == ThrowChoice::kStraightRoll && !session.node.straight_roll_allowed) {
       return ThrowChoice::kNone;
     }
     return meaning.choice;
@@ -49,80 +50,92 @@ ThrowChoice ChoiceOf(const Door& door, const std::string& key) {
 }
 
 // Puts the cursor back in the cell right of the ball, where it stands while a key is awaited.
-void CursorBesideBall(Door& door, int column) {
-  SetColorAt(door, pc::kBlack, pc::kBrown, kBallRow, column + 1);
+void CursorBesideBall(Session& session, int column) {
+  SetColorAt(session, pc::kBlack, pc::kBrown, kBallRow, column + 1);
 }
 
-void ToggleComments(Door& door, int column) {
-  bool& comments_on = door.session.comments_on;
-  SendAt(door, pc::kWhite, pc::kGrey, 8, 49, "Comments are now ");
-  SendAt(door, pc::kYellow, pc::kGrey, 8, 66, comments_on ? "INACTIVE" : "ACTIVE");
+void ToggleComments(Session& session, int column) {
+  bool& comments_on = session.comments_on;
+  SendAt(session, pc::kWhite, pc::kGrey, 8, 49, "Comments are now ");
+  SendAt(session, pc::kYellow, pc::kGrey, 8, 66, comments_on ? "INACTIVE" : "ACTIVE");
   comments_on = !comments_on;
-  door.os.clock.Delay(kCommentsShownMs);
-  SendAt(door, pc::kWhite, pc::kGrey, 8, 49, std::string(25, ' '));
-  CursorBesideBall(door, column);
+  session.os.clock.Delay(kCommentsShownMs);
+  SendAt(session, pc::kWhite, pc::kGrey, 8, 49, std::string(25, ' '));
+  CursorBesideBall(session, column);
 }
 
-// The quit question; true when the caller confirms, and the box is put back when not.
-bool ConfirmQuit(Door& door, int column) {
-  SendAt(door, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
-  SendAt(door, pc::kYellow, pc::kGrey, 9, 49, "Current Score will be Used!");
-  if (GetKeyOneOf(door, "YN\r") != "N") return true;
-  SendAt(door, pc::kBlack, pc::kGrey, 8, 49, std::string(26, ' '));
-  SendAt(door, pc::kBlack, pc::kGrey, 9, 49, std::string(27, ' '));
-  CursorBesideBall(door, column);
-  return false;
+// The quit question: kCallerQuit when the caller confirms, kNone with the box put back when
+// not, or why the call ends.
+Ending ConfirmQuit(Session& session, int column) {
+  SendAt(session, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
+  SendAt(session, pc::kYellow, pc::kGrey, 9, 49, "Current Score will be Used!");
+  const KeyEvent answer = GetKeyOneOf(session, "YN\r");
+  if (!answer.IsKey()) return answer.ending;
+  if (answer.key != "N") return Ending::kCallerQuit;
+  SendAt(session, pc::kBlack, pc::kGrey, 8, 49, std::string(26, ' '));
+  SendAt(session, pc::kBlack, pc::kGrey, 9, 49, std::string(27, ' '));
+  CursorBesideBall(session, column);
+  return Ending::kNone;
 }
 
-// The whole game screen sent again, for a caller whose screen got garbled.
-void RedrawScreen(Door& door) {
-  SendArt(door, LaneScreenArt());
-  ClockTick(door);
-  DrawStatusLine(door);
-  RedrawScoreSheet(door);
+// The whole game screen sent again, for a caller whose screen got garbled; or why the call
+// ends, found by the clock on the way.
+Ending RedrawScreen(Session& session, GameState& game) {
+  SendArt(session, LaneScreenArt());
+  if (const Ending ending = ClockTick(session); ending != Ending::kNone) return ending;
+  DrawStatusLine(session);
+  RedrawScoreSheet(session, game);
   // The lane screen fills the message box with the main menu.
   for (int row = 8; row <= 10; ++row) {
-    SendAt(door, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
+    SendAt(session, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
   }
-  DrawPlayerPanel(door);
-  EraseDownPins(door);
-  SendAt(door, pc::kBlack, pc::kBrown, kBallRow, kStartColumn, "O");
+  DrawPlayerPanel(session);
+  EraseDownPins(session, game);
+  SendAt(session, pc::kBlack, pc::kBrown, kBallRow, kStartColumn, "O");
+  return Ending::kNone;
 }
 
 }  // namespace
 
-ThrowChoice TakeThrow(Door& door) {
+Release TakeThrow(Session& session, GameState& game) {
   int column = kStartColumn;
-  SendText(door, CursorTo(kBallRow, column) + kOnLane + "O");
-  SendText(door, CursorTo(kBallRow, column + 1));
+  SendText(session, CursorTo(kBallRow, column) + kOnLane + "O");
+  SendText(session, CursorTo(kBallRow, column + 1));
   for (;;) {
-    const ThrowChoice choice = ChoiceOf(door, GetKey(door));
+    const KeyEvent event = GetKey(session);
+    if (!event.IsKey()) return {ThrowChoice::kNone, event.ending};
+    const ThrowChoice choice = ChoiceOf(session, event.key);
     switch (choice) {
       case ThrowChoice::kLeft:
         if (column == kLeftmostColumn) break;
-        SendText(door, kOnLane + CursorTo(kBallRow, column - 1) + "O ");
-        SendText(door, CursorTo(kBallRow, column));
+        SendText(session, kOnLane + CursorTo(kBallRow, column - 1) + "O ");
+        SendText(session, CursorTo(kBallRow, column));
         --column;
         break;
       case ThrowChoice::kRight:
         if (column == kRightmostColumn) break;
-        SendText(door, kOnLane + CursorTo(kBallRow, column) + " O");
+        SendText(session, kOnLane + CursorTo(kBallRow, column) + " O");
         ++column;
         break;
       case ThrowChoice::kComments:
-        ToggleComments(door, column);
+        ToggleComments(session, column);
         break;
-      case ThrowChoice::kQuit:
-        if (ConfirmQuit(door, column)) return ThrowChoice::kQuit;
+      case ThrowChoice::kQuit: {
+        const Ending ending = ConfirmQuit(session, column);
+        if (ending == Ending::kCallerQuit) return {ThrowChoice::kQuit, ending};
+        if (ending != Ending::kNone) return {ThrowChoice::kNone, ending};
         break;
+      }
       case ThrowChoice::kRedraw:
-        RedrawScreen(door);
+        if (const Ending ending = RedrawScreen(session, game); ending != Ending::kNone) {
+          return {ThrowChoice::kNone, ending};
+        }
         column = kStartColumn;
         break;
       case ThrowChoice::kThrow:
       case ThrowChoice::kStraightRoll:
-        door.game.ball_column = door.game.release_column = column;
-        return choice;
+        game.ball_column = game.release_column = column;
+        return {choice, Ending::kNone};
       case ThrowChoice::kNone:
         break;
     }

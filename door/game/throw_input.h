@@ -1,8 +1,11 @@
 #pragma once
 
+#include "door/session/ending.h"
+
 namespace zandrel {
 
-struct Door;
+struct GameState;
+struct Session;
 
 // What a key means while the caller places the ball.
 enum class ThrowChoice {
@@ -16,15 +19,22 @@ enum class ThrowChoice {
   kRedraw,        // "R", not while practising: the whole game screen sent again
 };
 
+// How the ball is to be released (kThrow or kStraightRoll), or why it is not: the caller
+// confirmed quitting (choice kQuit, ending kCallerQuit) or the call ends (choice kNone).
+struct Release {
+  ThrowChoice choice = ThrowChoice::kNone;
+  Ending ending = Ending::kNone;
+};
+
 // Lets the caller place the ball on row 22 and handles the comments and redraw keys in place.
-// Returns, with the release column set, how the ball is to be released (kThrow or
-// kStraightRoll), or kQuit when the caller confirmed quitting; the quit is the caller's to
+// Returns the release with the release column set; a quit or a call's end is the caller's to
 // carry out.
-ThrowChoice TakeThrow(Door& door);
+Release TakeThrow(Session& session, GameState& game);
 
 // Runs the curve bar on row 9 until the caller stops it with the space bar or it reaches its
 // end, and sets the curve stop with its drift and hook rows; after a straight-roll release it
-// fills to the straight mark by itself. Reads the input without waiting: no clock, no chat.
-void RunCurveBar(Door& door, ThrowChoice release);
+// fills to the straight mark by itself. Reads the input without waiting: no clock, no chat;
+// returns kTimeUp when a key comes after a game's time is over.
+Ending RunCurveBar(Session& session, GameState& game, ThrowChoice release);
 
 }  // namespace zandrel

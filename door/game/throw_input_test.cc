@@ -32,7 +32,7 @@ class ThrowInputTest : public ::testing::Test {
 
 TEST_F(ThrowInputTest, FourMovesLeftDownToColumn3AndNoFurther) {
   Type("444444444446 ");
-  EXPECT_EQ(TakeThrow(door()), ThrowChoice::kThrow);
+  EXPECT_EQ(TakeThrow(door().session, door().game).choice, ThrowChoice::kThrow);
   EXPECT_EQ(game().release_column, 4);
   EXPECT_EQ(game().ball_column, 4);
   // Eight moves, then nothing until "6" moves it back to column 4.
@@ -46,7 +46,7 @@ TEST_F(ThrowInputTest, FourMovesLeftDownToColumn3AndNoFurther) {
 
 TEST_F(ThrowInputTest, SixMovesRightUpToColumn19AndNoFurther) {
   Type("6666666666666 ");
-  TakeThrow(door());
+  TakeThrow(door().session, door().game);
   EXPECT_EQ(game().release_column, 19);
   std::string expected = kBallAtStart;
   for (int column = 11; column < 19; ++column) expected += kBrown + At(22, column) + " O";
@@ -55,31 +55,31 @@ TEST_F(ThrowInputTest, SixMovesRightUpToColumn19AndNoFurther) {
 
 TEST_F(ThrowInputTest, OtherKeysAreIgnoredWithoutOutput) {
   Type("x8\r[ab ");
-  TakeThrow(door());
+  TakeThrow(door().session, door().game);
   EXPECT_EQ(game().release_column, 11);
   EXPECT_EQ(td.transcript(), kBallAtStart);
 }
 
 TEST_F(ThrowInputTest, FiveIsIgnoredUnlessStraightRollsAreAllowed) {
   Type("546 ");
-  EXPECT_EQ(TakeThrow(door()), ThrowChoice::kThrow);
+  EXPECT_EQ(TakeThrow(door().session, door().game).choice, ThrowChoice::kThrow);
   EXPECT_EQ(game().release_column, 11);
 
-  door().node.straight_roll_allowed = true;
+  door().session.node.straight_roll_allowed = true;
   td.ClearTranscript();
   Type("45");
-  EXPECT_EQ(TakeThrow(door()), ThrowChoice::kStraightRoll);
+  EXPECT_EQ(TakeThrow(door().session, door().game).choice, ThrowChoice::kStraightRoll);
   EXPECT_EQ(game().release_column, 10);
 }
 
 TEST_F(ThrowInputTest, FiveFillsTheBarToTheStraightMarkByItself) {
-  door().node.straight_roll_allowed = true;
+  door().session.node.straight_roll_allowed = true;
   game().drift_row = 13;
   game().hook_row = 7;
   Type("5 ");  // a space typed ahead is not read
-  const ThrowChoice release = TakeThrow(door());
+  const ThrowChoice release = TakeThrow(door().session, door().game).choice;
   td.ClearTranscript();
-  RunCurveBar(door(), release);
+  RunCurveBar(door().session, door().game, release);
   EXPECT_EQ(game().curve_stop, 34);
   EXPECT_EQ(game().drift_row, 13);
   EXPECT_EQ(game().hook_row, 7);
@@ -93,9 +93,9 @@ TEST_F(ThrowInputTest, FiveFillsTheBarToTheStraightMarkByItself) {
 
 TEST_F(ThrowInputTest, ASpaceTypedAheadStopsTheBarAtItsFirstCell) {
   Type("  ");
-  TakeThrow(door());
+  TakeThrow(door().session, door().game);
   td.ClearTranscript();
-  RunCurveBar(door(), ThrowChoice::kThrow);
+  RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
   EXPECT_EQ(game().curve_stop, 26);
   EXPECT_EQ(game().drift_row, 18);
   EXPECT_EQ(game().hook_row, 12);
@@ -104,9 +104,9 @@ TEST_F(ThrowInputTest, ASpaceTypedAheadStopsTheBarAtItsFirstCell) {
 
 TEST_F(ThrowInputTest, ABarLeftToRunStopsAt42) {
   Type(" ");
-  TakeThrow(door());
+  TakeThrow(door().session, door().game);
   td.ClearTranscript();
-  RunCurveBar(door(), ThrowChoice::kThrow);
+  RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
   EXPECT_EQ(game().curve_stop, 42);
   EXPECT_EQ(game().drift_row, 18);
   EXPECT_EQ(game().hook_row, 12);
@@ -136,8 +136,8 @@ TEST_F(ThrowInputTest, EachCellOfTheBarReadsOneKey) {
     game().hook_row = 8;
     Type(" ");
     Type(c.keys_during_bar);
-    TakeThrow(door());
-    RunCurveBar(door(), ThrowChoice::kThrow);
+    TakeThrow(door().session, door().game);
+    RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
     EXPECT_EQ(game().curve_stop, c.curve_stop) << c.keys_during_bar;
     EXPECT_EQ(game().drift_row, c.drift_row) << c.keys_during_bar;
     EXPECT_EQ(game().hook_row, c.hook_row) << c.keys_during_bar;
@@ -150,26 +150,26 @@ TEST_F(ThrowInputTest, EachCellOfTheBarReadsOneKey) {
 TEST_F(ThrowInputTest, TheBarTakesTheCallersLineAndTheLocalKeyWins) {
   td.OpenLine();
   td.fake.serial.Type(" ");
-  TakeThrow(door());
+  TakeThrow(door().session, door().game);
   // The caller's space and a local key in the same poll: the local key replaces it.
   td.fake.serial.Type(" ");
   Type("x");
-  RunCurveBar(door(), ThrowChoice::kThrow);
+  RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
   EXPECT_EQ(game().curve_stop, 42);
   EXPECT_FALSE(td.fake.keyboard.KeyWaiting());
 
   td.fake.serial.Type("  ");
-  TakeThrow(door());
-  RunCurveBar(door(), ThrowChoice::kThrow);
+  TakeThrow(door().session, door().game);
+  RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
   EXPECT_EQ(game().curve_stop, 26);
 }
 
 TEST_F(ThrowInputTest, TheBarNeitherWaitsNorOpensTheChat) {
   Type(" ");
-  TakeThrow(door());
+  TakeThrow(door().session, door().game);
   td.fake.keyboard.TypeExtended(46);  // the sysop's Alt-C
   td.ClearTranscript();
-  RunCurveBar(door(), ThrowChoice::kThrow);
+  RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
   EXPECT_EQ(game().curve_stop, 42);
   EXPECT_EQ(td.fake.waiter.waits(), 0);
   EXPECT_EQ(td.transcript().find("Chat"), std::string::npos);
@@ -179,7 +179,7 @@ TEST_F(ThrowInputTest, TheBarNeitherWaitsNorOpensTheChat) {
 TEST_F(ThrowInputTest, CommentsKeyTogglesWithItsTextsFor1500Ms) {
   door().session.comments_on = true;
   Type("6cC ");
-  TakeThrow(door());
+  TakeThrow(door().session, door().game);
   EXPECT_TRUE(door().session.comments_on);
   const auto toggle = [](const char* state) {
     return ColorAt(15, 7, 8, 49) + "Comments are now " + ColorAt(14, 7, 8, 66) + state + "<1500>" +
@@ -193,20 +193,20 @@ TEST_F(ThrowInputTest, CommentsKeyTogglesWithItsTextsFor1500Ms) {
 TEST_F(ThrowInputTest, CommentsKeyWorksWhilePractising) {
   door().session.practice_mode = true;
   Type("c ");
-  TakeThrow(door());
+  TakeThrow(door().session, door().game);
   EXPECT_TRUE(door().session.comments_on);
 }
 
 TEST_F(ThrowInputTest, QuitAndRedrawAreIgnoredWhilePractising) {
   door().session.practice_mode = true;
   Type("qQrR ");
-  TakeThrow(door());
+  TakeThrow(door().session, door().game);
   EXPECT_EQ(td.transcript(), kBallAtStart);
 }
 
 TEST_F(ThrowInputTest, QuitAnsweredNoPutsTheBoxBackAndTheBallPlaysOn) {
   Type("6qx5\x1bn4 ");
-  TakeThrow(door());
+  TakeThrow(door().session, door().game);
   const std::string question = ColorAt(15, 7, 8, 49) +
                                "\xC4\xC4\xC4 Are you Sure [Y/n] \xC4\xC4\xC4" +
                                ColorAt(14, 7, 9, 49) + "Current Score will be Used!";
@@ -224,7 +224,8 @@ TEST_F(ThrowInputTest, QuitAnsweredYesEndsTheThrowWithTheQuit) {
     quitting.fake.keyboard.TypeText("6q");
     quitting.fake.keyboard.TypeText(answer);
     quitting.fake.keyboard.TypeText(" ");
-    EXPECT_EQ(TakeThrow(quitting.door()), ThrowChoice::kQuit) << answer;
+    EXPECT_EQ(TakeThrow(quitting.door().session, quitting.door().game).choice, ThrowChoice::kQuit)
+        << answer;
     const std::string& sent = quitting.transcript();
     EXPECT_TRUE(sent.ends_with(ColorAt(14, 7, 9, 49) + "Current Score will be Used!")) << answer;
     EXPECT_TRUE(quitting.fake.keyboard.KeyWaiting()) << "the quit ends the placing";
@@ -233,10 +234,10 @@ TEST_F(ThrowInputTest, QuitAnsweredYesEndsTheThrowWithTheQuit) {
 
 TEST_F(ThrowInputTest, RedrawSendsTheScreenAgainWithTheBallBackInTheMiddle) {
   td.OpenLine();
-  door().caller.drop_minutes_text = "60";
+  door().session.caller.drop_minutes_text = "60";
   door().game.rack.down[7] = 1;  // the first ball of the frame took pin 7
   Type("44r4 ");
-  TakeThrow(door());
+  TakeThrow(door().session, door().game);
   EXPECT_EQ(game().release_column, 10);
   EXPECT_TRUE(door().session.minutes_left.has_value());
 

@@ -27,9 +27,9 @@ class LineFlushingClock : public Clock {
 class LineFlushingWaiter : public InputWaiter {
  public:
   LineFlushingWaiter(InputWaiter& waiter, StreamLine& line) : waiter_(waiter), line_(line) {}
-  void Wait(int timeout_milliseconds) override {
+  WaitResult Wait(int timeout_milliseconds) override {
     line_.Flush();
-    waiter_.Wait(line_.WaitWithin(timeout_milliseconds));
+    return waiter_.Wait(line_.WaitWithin(timeout_milliseconds));
   }
 
  private:

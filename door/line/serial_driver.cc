@@ -136,9 +136,9 @@ void SerialDriver::Transmit(const uint8_t* bytes, size_t size) {
       wait.Restart();
       continue;
     }
-    // With nobody on the line the rest is dropped; the door notices at its next carrier test.
-    if (!device_.CarrierPresent()) return;
-    if (TerminationRequested()) EndForSignal();
+    // With nobody on the line, or the program asked to stop, the rest is dropped; the door
+    // notices at its next carrier test or key wait.
+    if (!device_.CarrierPresent() || TerminationRequested()) return;
     if (!wait.Pause()) GiveUpCall();
   }
 }

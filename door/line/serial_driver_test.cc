@@ -116,9 +116,9 @@ TEST(SerialDivisorTest, SpeedsGiveTheUartDivisor) {
   const struct {
     uint32_t speed;
     uint32_t divisor;
-  } cases[] = {{0, 57600},  {1, 57600}, {2, 57600},     {1200, 96},   {2400, 48},
-               {4800, 24},  {9600, 12}, {14400, 8},     {19200, 6},   {38400, 3},
-               {57600, 2},  {65535, 1}, {115200, 1},    {230400, 1}};
+  } cases[] = {{0, 57600}, {1, 57600}, {2, 57600},  {1200, 96}, {2400, 48},
+               {4800, 24}, {9600, 12}, {14400, 8},  {19200, 6}, {38400, 3},
+               {57600, 2}, {65535, 1}, {115200, 1}, {230400, 1}};
   for (const auto& c : cases) EXPECT_EQ(DivisorFor(c.speed), c.divisor) << "speed " << c.speed;
 }
 
@@ -126,10 +126,9 @@ TEST_F(SerialDriverTest, SetSpeedProgramsTheRateTheDivisorGives) {
   const struct {
     uint32_t speed;
     unsigned rate;
-  } cases[] = {{0, 2},         {1, 2},         {300, 300},     {1200, 1200},   {2400, 2400},
-               {4800, 4800},   {7000, 7200},   {9600, 9600},   {14400, 14400}, {19200, 19200},
-               {38400, 38400}, {50000, 57600}, {57600, 57600}, {65535, 115200},
-               {115200, 115200}};
+  } cases[] = {{0, 2},         {1, 2},         {300, 300},     {1200, 1200},    {2400, 2400},
+               {4800, 4800},   {7000, 7200},   {9600, 9600},   {14400, 14400},  {19200, 19200},
+               {38400, 38400}, {50000, 57600}, {57600, 57600}, {65535, 115200}, {115200, 115200}};
   ASSERT_EQ(driver.Open(1), SerialOpenResult::kOpened);
   for (const auto& c : cases) {
     driver.SetSpeed(c.speed);
@@ -322,12 +321,8 @@ TEST_F(SerialDriverTest, TerminationSignalEndsTheWaitForRoom) {
       {
         InstallSignalHandlers();
         raise(SIGTERM);
-        try {
-          driver.SendByte('y');
-        } catch (const ProgramExit& exit) {
-          std::exit(TotalDelay(clock) == 0 ? 3 : 4);
-        }
-        std::exit(1);
+        driver.SendByte('y');
+        std::exit(TotalDelay(clock) == 0 ? 3 : 4);
       },
       testing::ExitedWithCode(3), "");
 }

@@ -20,7 +20,7 @@ StreamLine::StreamLine(CallerStream& stream, Clock& clock, StreamCoding coding)
   // Said at once and apart from the screens, which may start by clearing what is queued.
   if (coding.offer) {
     pending_ = TelnetServerOffer();
-    WritePending(false);
+    WritePending();
   }
 }
 
@@ -31,7 +31,7 @@ SerialOpenResult StreamLine::Open(uint16_t) { return SerialOpenResult::kOpened; 
 void StreamLine::Close() {
   // The farewell still reaches a caller who reads it; one who does not gets no more time than
   // a stall allows, and a signal to end cuts it short.
-  WritePending(false);
+  WritePending();
   pending_.clear();
 }
 
@@ -83,7 +83,7 @@ int64_t StreamLine::NowMilliseconds() {
   return MinutesSinceEpoch(now) * 60000 + now.second * 1000 + now.hundredths * 10;
 }
 
-void StreamLine::Flush() { WritePending(true); }
+void StreamLine::Flush() { WritePending(); }
 
 void StreamLine::TakeArrivedBytes() {
   const int64_t now = NowMilliseconds();
@@ -126,7 +126,7 @@ void StreamLine::TakeArrivedBytes() {
   for (char key : keys) rx_ring_.Put(static_cast<uint8_t>(key));
 }
 
-void StreamLine::WritePending(bool may_end_program) {
+void StreamLine::WritePending() {
   LineWait wait(clock_);
   size_t done = 0;
   while (done < pending_.size() && !call_lost_) {
@@ -137,12 +137,9 @@ void StreamLine::WritePending(bool may_end_program) {
       wait.Restart();
       continue;
     }
-    // With nobody on the line the rest is dropped; the door notices at its next carrier test.
-    if (stream_.HungUp()) break;
-    if (TerminationRequested()) {
-      if (may_end_program) EndForSignal();
-      break;
-    }
+    // With nobody on the line, or the program asked to stop, the rest is dropped; the door
+    // notices at its next carrier test or key wait.
+    if (stream_.HungUp() || TerminationRequested()) break;
     if (!wait.Pause()) call_lost_ = true;
   }
   pending_.clear();

@@ -70,9 +70,9 @@ class StreamLine : public SerialPort {
  private:
   void TakeArrivedBytes();
   int64_t NowMilliseconds();
-  // Writes the batch, or drops what is left of it when the caller is gone or took nothing for
-  // the stall limit. A signal to end the program ends it from here unless the line is closing.
-  void WritePending(bool may_end_program);
+  // Writes the batch, or drops what is left of it when the caller is gone, took nothing for
+  // the stall limit, or the program was asked to stop (the next key wait ends the visit).
+  void WritePending();
 
   CallerStream& stream_;
   Clock& clock_;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "door/door.h"
 #include "door/records/standings_files.h"
 #include "door/records/standings_text.h"
 #include "door/session/screen_set.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
@@ -80,13 +80,13 @@ std::vector<std::string> PlainHeader(const WinnerRecord& winner, const HighestGa
   };
 }
 
-std::filesystem::path BulletinPath(const Door& door, const std::string& configured,
+std::filesystem::path BulletinPath(const Session& session, const std::string& configured,
                                    const char* which) {
   if (configured.empty()) {
-    throw FileError(NodeConfigFileName(door.session.node_text),
+    throw FileError(NodeConfigFileName(session.node_text),
                     (std::string("names no ") + which + " bulletin file").c_str());
   }
-  return ResolveNoCase(door.os.directory, configured);
+  return ResolveNoCase(session.os.directory, configured);
 }
 
 }  // namespace
@@ -129,12 +129,13 @@ std::string PlainBulletin(const std::vector<PlayerRecord>& records, const Winner
   return text;
 }
 
-void WriteBulletins(Door& door) {
-  const std::filesystem::path ansi_path = BulletinPath(door, door.node.ansi_bulletin_path, "ANSI");
+void WriteBulletins(Session& session) {
+  const std::filesystem::path ansi_path =
+      BulletinPath(session, session.node.ansi_bulletin_path, "ANSI");
   const std::filesystem::path plain_path =
-      BulletinPath(door, door.node.ascii_bulletin_path, "plain-text");
-  const std::vector<PlayerRecord> records = ReadPlayerFile(StandingsPath(door, kPlayerFileName));
-  const WinnerRecord winner = ReadWinner(door);
+      BulletinPath(session, session.node.ascii_bulletin_path, "plain-text");
+  const std::vector<PlayerRecord> records = ReadPlayerFile(StandingsPath(session, kPlayerFileName));
+  const WinnerRecord winner = ReadWinner(session);
   ReplaceFile(ansi_path, AnsiBulletin(HighScoreFrameArt(), records, winner));
   ReplaceFile(plain_path, PlainBulletin(records, winner));
 }

@@ -9,12 +9,12 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // The two bulletins the BBS shows its users: the month's top ten, last month's winner and
 // the month's highest game. Both are rewritten whole at every farewell, at the paths of the
 // node's configuration (relative paths from the door's directory).
-void WriteBulletins(Door& door);
+void WriteBulletins(Session& session);
 
 // The ANSI bulletin: the high-score frame with the values placed into it.
 std::string AnsiBulletin(const ScreenArt& frame, const std::vector<PlayerRecord>& records,

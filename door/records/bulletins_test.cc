@@ -116,8 +116,8 @@ TEST(PlainBulletinTest, MatchesTheHandWrittenFiles) {
 class WriteBulletinsTest : public ::testing::Test {
  protected:
   WriteBulletinsTest() {
-    fake_.door().node.ansi_bulletin_path = "HiRulk.ans";
-    fake_.door().node.ascii_bulletin_path = "HiRulk.asc";
+    fake_.door().session.node.ansi_bulletin_path = "HiRulk.ans";
+    fake_.door().session.node.ascii_bulletin_path = "HiRulk.asc";
     PutPlayersOnDisk(fake_, ThreePlayers());
     fake_.WriteFile("rulkwin.dat", "ALICE COOPER\r\n1,234\r\n");
   }
@@ -126,8 +126,8 @@ class WriteBulletinsTest : public ::testing::Test {
 
 TEST_F(WriteBulletinsTest, WritesBothBulletinsAtTheirPaths) {
   std::filesystem::create_directory(fake_.directory / "bulletins");
-  fake_.door().node.ascii_bulletin_path = "bulletins/HiRulk.asc";
-  WriteBulletins(fake_.door());
+  fake_.door().session.node.ascii_bulletin_path = "bulletins/HiRulk.asc";
+  WriteBulletins(fake_.door().session);
   EXPECT_EQ(fake_.ReadFile("bulletins/HiRulk.asc"), ReadTestData("bulletin_3_players.asc"));
   EXPECT_EQ(fake_.ReadFile("HiRulk.ans"),
             AnsiBulletin(HighScoreFrameArt(), ThreePlayers(), {"ALICE COOPER", "1,234"}));
@@ -135,9 +135,9 @@ TEST_F(WriteBulletinsTest, WritesBothBulletinsAtTheirPaths) {
 }
 
 TEST_F(WriteBulletinsTest, AMissingDirectoryEndsTheDoorNamingTheFile) {
-  fake_.door().node.ansi_bulletin_path = "no-such-dir/HiRulk.ans";
+  fake_.door().session.node.ansi_bulletin_path = "no-such-dir/HiRulk.ans";
   try {
-    WriteBulletins(fake_.door());
+    WriteBulletins(fake_.door().session);
     FAIL() << "no error";
   } catch (const FileError& error) {
     EXPECT_NE(std::string(error.what()).find("no-such-dir/HiRulk.ans"), std::string::npos);
@@ -145,9 +145,9 @@ TEST_F(WriteBulletinsTest, AMissingDirectoryEndsTheDoorNamingTheFile) {
 }
 
 TEST_F(WriteBulletinsTest, AnEmptyPathIsNamedAsTheConfigurationsFault) {
-  fake_.door().node.ascii_bulletin_path = "";
+  fake_.door().session.node.ascii_bulletin_path = "";
   try {
-    WriteBulletins(fake_.door());
+    WriteBulletins(fake_.door().session);
     FAIL() << "no error";
   } catch (const FileError& error) {
     EXPECT_STREQ(error.what(), "zandrel1.cfg: names no plain-text bulletin file");

@@ -2,9 +2,10 @@
 
 #include <optional>
 
-#include "door/door.h"
+#include "door/records/records_state.h"
 #include "door/records/standings_files.h"
 #include "door/records/winners.h"
+#include "door/session/session.h"
 
 namespace zandrel {
 
@@ -45,22 +46,22 @@ bool StartsNewMonth(std::string_view record_date, std::string_view today) {
   return recorded && current && *recorded != *current;
 }
 
-void ChangeOfMonth(Door& door, std::vector<PlayerRecord> records) {
-  WriteWinner(door, records.front());
+void ChangeOfMonth(Session& session, RecordsState& records, std::vector<PlayerRecord> players) {
+  WriteWinner(session, players.front());
   // The leader's slot becomes the caller's record, as the DOS door reused it: bytes behind
   // the new field lengths are the old month's.
-  PlayerRecord& fresh = records.front();
-  StartFreshRecord(fresh, PlayerName(door.caller), door.session.today_text, "0");
+  PlayerRecord& fresh = players.front();
+  StartFreshRecord(fresh, PlayerName(session.caller), session.today_text, "0");
 
-  RecordsState& r = door.records;
+  RecordsState& r = records;
   r.known_player = false;
   r.played_today = false;
   r.games_this_month = 0;
-  r.high_game_text = "000";
-  r.average_text = "000";
+  session.high_game_text = "000";
+  session.average_text = "000";
   r.days_text = fresh.Get(PlayerField::kDayFlags);
 
-  WritePlayerFile(StandingsPath(door, kPlayerFileName), {fresh});
+  WritePlayerFile(StandingsPath(session, kPlayerFileName), {fresh});
 }
 
 }  // namespace zandrel

@@ -7,7 +7,8 @@
 
 namespace zandrel {
 
-struct Door;
+struct RecordsState;
+struct Session;
 
 // True when a record's last date, MM-DD-YYYY, is a real date in another month than today's.
 // As the DOS door did, only the month is compared, not the year. A date that cannot be read
@@ -18,6 +19,6 @@ bool StartsNewMonth(std::string_view record_date, std::string_view today);
 // last month's winner, and the file starts again with the caller alone, on zeros. The
 // visit's standing is reset to match. The caller holds the standings lock and has made
 // today's date text.
-void ChangeOfMonth(Door& door, std::vector<PlayerRecord> records);
+void ChangeOfMonth(Session& session, RecordsState& records, std::vector<PlayerRecord> players);
 
 }  // namespace zandrel

@@ -58,32 +58,33 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
     fake.WriteFile("rulkwin.dat", "WINNER\r\n1,000\r\n");
     const bool whole = content.size() % kPlayerRecordSize == 0 && !content.empty();
     try {
-      LookUpPlayer(fake.door());
+      const bool let_in = LookUpPlayer(fake.door().session, fake.door().records);
       ASSERT_TRUE(whole) << "a broken file was accepted";
+      if (!let_in) {
+        ++full;
+        continue;
+      }
     } catch (const FileError&) {
       ASSERT_FALSE(whole);
       EXPECT_EQ(fake.ReadFile("Zandrel.dat"), content);
       ++refused;
       continue;
-    } catch (const ProgramExit&) {
-      ++full;
-      continue;
     }
     ++used;
     const RecordsState& r = fake.door().records;
-    EXPECT_LE(r.high_game_text.size(), 3u);
-    EXPECT_LE(r.average_text.size(), 3u);
+    EXPECT_LE(fake.door().session.high_game_text.size(), 3u);
+    EXPECT_LE(fake.door().session.average_text.size(), 3u);
     EXPECT_LE(r.days_text.size(), 31u);
 
     fake.door().records.games_this_month += 1;
-    RecordGame(fake.door(), round);
+    RecordGame(fake.door().session, fake.door().records, round);
     const std::string after = fake.ReadFile("Zandrel.dat");
     ASSERT_EQ(after.size() % kPlayerRecordSize, 0u);
     EXPECT_LE(after.size() / kPlayerRecordSize, kMaxPlayers);
-    ReloadPlayer(fake.door());
+    ReloadPlayer(fake.door().session);
 
     for (int page = 0; page < 10; ++page) fake.serial.Type("\r");
-    ShowStandingsPages(fake.door());
+    ShowStandingsPages(fake.door().session);
     const std::vector<PlayerRecord> records = PlayersOnDisk(fake);
     const WinnerRecord winner{"WINNER", "1,000"};
     EXPECT_FALSE(AnsiBulletin({}, records, winner).empty());

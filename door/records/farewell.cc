@@ -2,19 +2,22 @@
 
 #include <string>
 
-#include "door/door.h"
 #include "door/records/bulletins.h"
 #include "door/session/screen_set.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
 
-void ShowFarewell(Door& door) {
-  SendArt(door, FarewellArt());
-  WriteBulletins(door);
-  door.os.clock.Delay(1500);
-  SendText(door, kClearToGreyOnBlack);
-  door.os.clock.Delay(500);
+void ShowFarewell(Session& session) {
+  SendArt(session, FarewellArt());
+  // A caller found gone by the farewell's writes ends the visit as a lost call, with the
+  // bulletins as they were.
+  if (session.caller_gone) return;
+  WriteBulletins(session);
+  session.os.clock.Delay(1500);
+  SendText(session, kClearToGreyOnBlack);
+  session.os.clock.Delay(500);
 }
 
 }  // namespace zandrel

@@ -2,9 +2,9 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // The farewell screen; writes the two bulletins.
-void ShowFarewell(Door& door);
+void ShowFarewell(Session& session);
 
 }  // namespace zandrel

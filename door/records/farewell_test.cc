@@ -14,15 +14,15 @@ class FarewellTest : public ::testing::Test {
  protected:
   FarewellTest() {
     fake_.OpenLine();
-    fake_.door().node.ansi_bulletin_path = "HiRulk.ans";
-    fake_.door().node.ascii_bulletin_path = "HiRulk.asc";
+    fake_.door().session.node.ansi_bulletin_path = "HiRulk.ans";
+    fake_.door().session.node.ascii_bulletin_path = "HiRulk.asc";
     PutPlayersOnDisk(fake_, NumberedPlayers(3));
   }
   FakeDoor fake_;
 };
 
 TEST_F(FarewellTest, ThanksTheCallerWritesTheBulletinsAndClears) {
-  ShowFarewell(fake_.door());
+  ShowFarewell(fake_.door().session);
   std::string expected = AllPieces(FarewellArt());
   expected += "\x1b[0;37;40m\x1b[2J";
   EXPECT_EQ(fake_.serial.sent(), expected);
@@ -34,8 +34,8 @@ TEST_F(FarewellTest, ThanksTheCallerWritesTheBulletinsAndClears) {
 }
 
 TEST_F(FarewellTest, ABulletinThatCannotBeWrittenEndsItAtOnce) {
-  fake_.door().node.ascii_bulletin_path = "no-such-dir/HiRulk.asc";
-  EXPECT_THROW(ShowFarewell(fake_.door()), FileError);
+  fake_.door().session.node.ascii_bulletin_path = "no-such-dir/HiRulk.asc";
+  EXPECT_THROW(ShowFarewell(fake_.door().session), FileError);
   EXPECT_TRUE(fake_.clock.delays().empty());
   EXPECT_FALSE(fake_.serial.sent().ends_with("\x1b[2J"));
 }

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "door/door.h"
 #include "door/records/high_score_pages.h"
 #include "door/records/standings_files.h"
 #include "door/records/standings_text.h"
 #include "door/records/winners.h"
 #include "door/session/key_input.h"
 #include "door/session/screen_set.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -49,65 +49,65 @@ std::vector<Cell> PlaceholderCells(size_t place) {
   };
 }
 
-void WriteCells(Door& door, int row, const std::vector<Cell>& cells) {
+void WriteCells(Session& session, int row, const std::vector<Cell>& cells) {
   for (const Cell& cell : cells) {
-    SendAt(door, cell.colour, pc::kBlack, row, cell.column, cell.text);
+    SendAt(session, cell.colour, pc::kBlack, row, cell.column, cell.text);
   }
 }
 
-void ShowHighestGame(Door& door, const std::vector<PlayerRecord>& slots) {
+void ShowHighestGame(Session& session, const std::vector<PlayerRecord>& slots) {
   const HighestGame highest = MonthsHighestGame(slots);
-  SendAt(door, 14, pc::kGrey, 8, 36, highest.high);
-  SendAt(door, 14, pc::kGrey, 8, 53, highest.name);
+  SendAt(session, 14, pc::kGrey, 8, 36, highest.high);
+  SendAt(session, 14, pc::kGrey, 8, 53, highest.name);
 }
 
-void ShowLastMonthsWinner(Door& door) {
-  const WinnerRecord winner = ReadWinner(door);
-  SendAt(door, 8, pc::kGrey, 5, 30, winner.name);
-  SendAt(door, 8, pc::kGrey, 5, 57, winner.points);
+void ShowLastMonthsWinner(Session& session) {
+  const WinnerRecord winner = ReadWinner(session);
+  SendAt(session, 8, pc::kGrey, 5, 30, winner.name);
+  SendAt(session, 8, pc::kGrey, 5, 57, winner.points);
 }
 
 }  // namespace
 
-void WaitForEnterOnPage(Door& door) {
+Ending WaitForEnterOnPage(Session& session) {
   const std::string white = Rendition("1;37"), blue = Rendition("1;34");
-  SendAt(door, pc::kLightBlue, pc::kBlack, 23, 26,
+  SendAt(session, pc::kLightBlue, pc::kBlack, 23, 26,
          "Press " + white + "[" + blue + "Enter" + white + "]" + blue + " to Continue:");
-  GetKeyOneOf(door, "\r");
+  return GetKeyOneOf(session, "\r").ending;
 }
 
-void EraseStandingsList(Door& door) {
+void EraseStandingsList(Session& session) {
   for (int row = kLastErasedRow; row >= kFirstRow; --row) {
-    SendText(door, CursorTo(row, 1) + std::string(kCsi) + "K");
+    SendText(session, CursorTo(row, 1) + std::string(kCsi) + "K");
   }
 }
 
-void ShowStandingsPages(Door& door) {
-  std::vector<PlayerRecord> slots = ReadPlayerFile(StandingsPath(door, kPlayerFileName));
+Ending ShowStandingsPages(Session& session) {
+  std::vector<PlayerRecord> slots = ReadPlayerFile(StandingsPath(session, kPlayerFileName));
   if (slots.size() > kMaxPlayers) slots.resize(kMaxPlayers);
   const size_t count = slots.size();
   size_t place = 1;
   for (size_t page = 1;; ++page) {
     int row = kFirstRow;
     for (; place <= count && place <= page * kPlacesListed; ++place) {
-      WriteCells(door, row++, PlayerCells(place, slots[place - 1]));
+      WriteCells(session, row++, PlayerCells(place, slots[place - 1]));
     }
     if (page == 1) {
       for (size_t empty = count + 1; empty <= kPlacesListed; ++empty) {
-        WriteCells(door, row++, PlaceholderCells(empty));
+        WriteCells(session, row++, PlaceholderCells(empty));
       }
     }
-    ShowHighestGame(door, slots);
-    ShowLastMonthsWinner(door);
-    WaitForEnterOnPage(door);
-    if (place > count) return;
-    EraseStandingsList(door);
+    ShowHighestGame(session, slots);
+    ShowLastMonthsWinner(session);
+    if (const Ending ending = WaitForEnterOnPage(session); ending != Ending::kNone) return ending;
+    if (place > count) return Ending::kNone;
+    EraseStandingsList(session);
   }
 }
 
-void ShowHighScores(Door& door) {
-  SendArt(door, HighScoreFrameArt());
-  ShowStandingsPages(door);
+Ending ShowHighScores(Session& session) {
+  SendArt(session, HighScoreFrameArt());
+  return ShowStandingsPages(session);
 }
 
 }  // namespace zandrel

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "door/session/ending.h"
+
 namespace zandrel {
 
-struct Door;
+struct Session;
 
-// The high-score screen, page by page; returns after the caller's Enter.
-void ShowHighScores(Door& door);
+// The high-score screen, page by page; returns after the caller's Enter, or why the call ends.
+Ending ShowHighScores(Session& session);
 
 }  // namespace zandrel

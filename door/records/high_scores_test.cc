@@ -35,7 +35,7 @@ class HighScoresTest : public ::testing::Test {
       pictures.push_back(CallersScreen());
       fake_.serial.Type(keys[next++]);
     });
-    ShowStandingsPages(fake_.door());
+    ShowStandingsPages(fake_.door().session);
     return pictures;
   }
   FakeDoor fake_;
@@ -142,7 +142,7 @@ TEST_F(HighScoresTest, TheScreenOnlyReadsThePlayerFile) {
 TEST_F(HighScoresTest, TheListIsWrittenIntoTheFrame) {
   PutPlayersOnDisk(fake_, NumberedPlayers(3));
   fake_.serial.Type("\r");
-  ShowHighScores(fake_.door());
+  ShowHighScores(fake_.door().session);
   EXPECT_TRUE(fake_.serial.sent().starts_with(HighScoreFrameArt().front()));
   const ScreenModel screen = CallersScreen();
   EXPECT_EQ(screen.Text(3, 30, 19), "Zandrel High Scores");

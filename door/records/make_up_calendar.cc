@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "door/door.h"
+#include "door/records/records_state.h"
 #include "door/session/date_time_text.h"
 #include "door/session/key_input.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 #include "nodecfg/text_lines.h"
 
@@ -50,17 +51,17 @@ bool Played(const std::string& days, int day) {
   return day >= 1 && day <= static_cast<int>(days.size()) && days[day - 1] == 'X';
 }
 
-void ShowNote(Door& door, const Note& note) {
-  SendAt(door, pc::kRed, pc::kGrey, 22, note.column, note.text);
-  door.os.clock.Delay(kNoteMs);
-  SendAt(door, pc::kBlack, pc::kGrey, 22, note.column, std::string(note.text.size(), '\xC4'));
-  SendAt(door, pc::kWhite, pc::kGrey, kAnswerRow, kAnswerColumn, kAnswerField);
+void ShowNote(Session& session, const Note& note) {
+  SendAt(session, pc::kRed, pc::kGrey, 22, note.column, note.text);
+  session.os.clock.Delay(kNoteMs);
+  SendAt(session, pc::kBlack, pc::kGrey, 22, note.column, std::string(note.text.size(), '\xC4'));
+  SendAt(session, pc::kWhite, pc::kGrey, kAnswerRow, kAnswerColumn, kAnswerField);
 }
 
-void ShowCalendar(Door& door, int today) {
+void ShowCalendar(Session& session, RecordsState& records, int today) {
   for (int day = 1; day <= today && day <= kLastDayShown; ++day) {
     const DayCell cell = CellOf(day);
-    SendAt(door, Played(door.records.days_text, day) ? pc::kDarkGrey : pc::kWhite, pc::kGrey,
+    SendAt(session, Played(records.days_text, day) ? pc::kDarkGrey : pc::kWhite, pc::kGrey,
            cell.row, cell.column, std::to_string(day));
   }
 }
@@ -81,20 +82,23 @@ std::string Shown(const std::string& entry) {
   return shown;
 }
 
-std::string ReadEntry(Door& door) {
+// The caller's entry up to Enter, or why the call ends instead.
+KeyEvent ReadEntry(Session& session) {
   std::string entry;
   for (;;) {
-    const std::string key = GetKey(door);
-    if (key == "\r") return entry;
+    const KeyEvent event = GetKey(session);
+    if (!event.IsKey()) return event;
+    const std::string& key = event.key;
+    if (key == "\r") return {entry, Ending::kNone};
     if (key == "\b") {
       // Nothing to take back: the label left of the field stays as it is.
       if (entry.empty()) continue;
-      SendText(door, CursorTo(kAnswerRow, kAnswerColumn - 1 + static_cast<int>(entry.size())) +
-                         "\b" + kEntryColour + " \xB1");
+      SendText(session, CursorTo(kAnswerRow, kAnswerColumn - 1 + static_cast<int>(entry.size())) +
+                            "\b" + kEntryColour + " \xB1");
       entry.pop_back();
     } else {
       entry += key;
-      SendText(door, kEntryColour + CursorTo(kAnswerRow, kAnswerColumn) + Shown(entry));
+      SendText(session, kEntryColour + CursorTo(kAnswerRow, kAnswerColumn) + Shown(entry));
     }
   }
 }
@@ -106,43 +110,46 @@ void MarkPlayed(std::string& days, int day) {
 
 }  // namespace
 
-std::optional<int> ChooseMakeUpDay(Door& door) {
-  RecordsState& records = door.records;
-  MakeDateText(door);
-  SendAt(door, pc::kBlack, pc::kGrey, 12, 60, door.session.month_name + " ");
-  SetColorAt(door, pc::kWhite, pc::kGrey, kAnswerRow, kAnswerColumn);
+MakeUpChoice ChooseMakeUpDay(Session& session, RecordsState& records) {
+  MakeDateText(session);
+  SendAt(session, pc::kBlack, pc::kGrey, 12, 60, session.month_name + " ");
+  SetColorAt(session, pc::kWhite, pc::kGrey, kAnswerRow, kAnswerColumn);
 
-  const int today = door.session.today_day;
+  const int today = session.today_day;
   bool any_open = false;
   for (int day = 1; day <= today; ++day) any_open = any_open || !Played(records.days_text, day);
-  ShowCalendar(door, today);
+  ShowCalendar(session, records, today);
 
-  if (GetKeyOneOf(door, "MQ") == "Q") return std::nullopt;
+  const KeyEvent choice = GetKeyOneOf(session, "MQ");
+  if (!choice.IsKey()) return {std::nullopt, choice.ending};
+  if (choice.key == "Q") return {};
 
   for (;;) {
     if (!any_open) {
-      ShowNote(door, kNoneToMakeUp);
-      return std::nullopt;
+      ShowNote(session, kNoneToMakeUp);
+      return {};
     }
     if (records.make_up_count >= kMakeUpDaysPerVisit) {
-      ShowNote(door, kLimitReached);
-      return std::nullopt;
+      ShowNote(session, kLimitReached);
+      return {};
     }
     int row = 15;
     for (std::string_view line : kAskForDate) {
-      SendAt(door, pc::kBlack, pc::kGrey, row++, 60, line);
+      SendAt(session, pc::kBlack, pc::kGrey, row++, 60, line);
     }
-    const long day = ValueOf(ReadEntry(door));
+    const KeyEvent entry = ReadEntry(session);
+    if (!entry.IsKey()) return {std::nullopt, entry.ending};
+    const long day = ValueOf(entry.key);
     if (day < 1 || day > 31 || day > today) {
-      ShowNote(door, kInvalidDate);
+      ShowNote(session, kInvalidDate);
     } else if (Played(records.days_text, static_cast<int>(day))) {
-      ShowNote(door, kAlreadyPlayed);
+      ShowNote(session, kAlreadyPlayed);
     } else {
       MarkPlayed(records.days_text, static_cast<int>(day));
       records.make_up_mode = true;
       records.known_player = true;
       ++records.make_up_count;
-      return static_cast<int>(day);
+      return {static_cast<int>(day), Ending::kNone};
     }
   }
 }

@@ -2,14 +2,23 @@
 
 #include <optional>
 
+#include "door/session/ending.h"
+
 namespace zandrel {
 
-struct Door;
+struct RecordsState;
+struct Session;
+
+// The day the caller chose to make up, or none, or why the call ends instead.
+struct MakeUpChoice {
+  std::optional<int> day;
+  Ending ending = Ending::kNone;
+};
 
 // The calendar of the month up to today and the choice of a day to make up. Returns the day
-// chosen, with the days text marking it played and the records in make-up mode; nothing when
+// chosen, with the days text marking it played and the records in make-up mode; no day when
 // the caller quits, has used the visit's make-up days or has no day left to make up.
-std::optional<int> ChooseMakeUpDay(Door& door);
+MakeUpChoice ChooseMakeUpDay(Session& session, RecordsState& records);
 
 // Days chosen in one visit at most.
 inline constexpr int kMakeUpDaysPerVisit = 3;

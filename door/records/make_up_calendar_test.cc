@@ -63,7 +63,7 @@ class MakeUpCalendarTest : public ::testing::Test {
 TEST_F(MakeUpCalendarTest, FifthOfTheMonthWithTwoDaysOpen) {
   door().records.days_text = "XOXOX" + std::string(26, 'O');
   Type("M2\r");
-  EXPECT_EQ(ChooseMakeUpDay(door()), 2);
+  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, 2);
 
   std::vector<std::string> expected = {
       "12;60 0/7 March ", "19;72 15/7 ",  "16;28 8/7 1", "16;31 15/7 2",
@@ -81,7 +81,7 @@ TEST_F(MakeUpCalendarTest, FifthOfTheMonthWithTwoDaysOpen) {
 TEST_F(MakeUpCalendarTest, QuitLeavesEverythingAsItWas) {
   door().records.days_text = "XOXOX";
   Type("xQ");
-  EXPECT_EQ(ChooseMakeUpDay(door()), std::nullopt);
+  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, std::nullopt);
   EXPECT_EQ(door().records.days_text, "XOXOX");
   EXPECT_FALSE(door().records.make_up_mode);
   EXPECT_EQ(door().records.make_up_count, 0);
@@ -96,7 +96,7 @@ TEST_F(MakeUpCalendarTest, InvalidDatesAskAgain) {
     door().records.days_text = "XOXOX";
     Type("M");
     Type((entry + "\r4\r").c_str());
-    EXPECT_EQ(ChooseMakeUpDay(door()), 4);
+    EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, 4);
 
     std::vector<std::string> expected = kAskForDate;
     expected.back() += Echoes(entry);
@@ -111,7 +111,7 @@ TEST_F(MakeUpCalendarTest, InvalidDatesAskAgain) {
 TEST_F(MakeUpCalendarTest, PlayedDayIsRefused) {
   door().records.days_text = "XOXOX";
   Type("M3\r2\r");
-  EXPECT_EQ(ChooseMakeUpDay(door()), 2);
+  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, 2);
   std::vector<std::string> expected = kAskForDate;
   expected.back() += Echoes("3");
   for (const std::string& w : Note(40, " That day has been played! ")) expected.push_back(w);
@@ -124,7 +124,7 @@ TEST_F(MakeUpCalendarTest, PlayedDayIsRefused) {
 TEST_F(MakeUpCalendarTest, NothingToMakeUp) {
   door().records.days_text = "XXXXXOOOO";
   Type("M");
-  EXPECT_EQ(ChooseMakeUpDay(door()), std::nullopt);
+  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, std::nullopt);
   EXPECT_EQ(WritesAfterCalendar(5), Note(40, " You have none to make up! "));
   EXPECT_EQ(door().records.make_up_count, 0);
   EXPECT_FALSE(door().records.make_up_mode);
@@ -134,7 +134,7 @@ TEST_F(MakeUpCalendarTest, FourthDayOfTheVisitIsRefused) {
   door().records.days_text = "XOOOX";
   door().records.make_up_count = 3;
   Type("M");
-  EXPECT_EQ(ChooseMakeUpDay(door()), std::nullopt);
+  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, std::nullopt);
   EXPECT_EQ(WritesAfterCalendar(5), Note(35, " Sorry only 3 make-up games per day! "));
   EXPECT_EQ(door().records.days_text, "XOOOX");
 }
@@ -143,7 +143,7 @@ TEST_F(MakeUpCalendarTest, OnTheThirtyFirstTheCalendarStopsAtThirtyButDayThirtyO
   OnThe(31);
   door().records.days_text = std::string(30, 'X');
   Type("M31\r");
-  ChooseMakeUpDay(door());
+  ChooseMakeUpDay(door().session, door().records);
   const std::vector<std::string> writes = Writes();
   ASSERT_GE(writes.size(), 32u);
   EXPECT_EQ(writes[2 + 8], "16;52 8/7 9");
@@ -160,7 +160,7 @@ TEST_F(MakeUpCalendarTest, OnTheThirtyFirstTheCalendarStopsAtThirtyButDayThirtyO
 TEST_F(MakeUpCalendarTest, BackspaceTakesBackTheLastCharacter) {
   door().records.days_text = "XOXOX";
   Type("M\b5\b2\r");
-  ChooseMakeUpDay(door());
+  ChooseMakeUpDay(door().session, door().records);
   const std::string entry_writes = WritesAfterCalendar(5).back();
   EXPECT_EQ(entry_writes, "17;60 0/7 and Press Enter." + kEntryColour + "\x1b[19;72H5" +
                               "\x1b[19;72H\b" + kEntryColour + " \xB1" + kEntryColour +
@@ -173,7 +173,7 @@ TEST_F(MakeUpCalendarTest, ControlCharactersFromTheCallerAreShownNotObeyed) {
   door().records.days_text = "XOXOX";
   transcript_.fake.serial.Type("M\x1b[2J\a");
   transcript_.fake.serial.Type("\r2\r");
-  ChooseMakeUpDay(door());
+  ChooseMakeUpDay(door().session, door().records);
   const std::string sent = transcript_.transcript();
   EXPECT_NE(sent.find("\x1b[19;72H^[[2J^G"), std::string::npos);
   EXPECT_EQ(sent.find("\x1b[2J"), std::string::npos);

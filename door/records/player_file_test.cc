@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include "door/records/change_of_month.h"
+#include "door/records/standings_files.h"
 #include "door/records/testing/player_records.h"
 #include "door/testing/door_fixture.h"
+#include "door/visit/end_call.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
 #include "platform/screen_model.h"
@@ -23,15 +25,16 @@ class PlayerFileTest : public ::testing::Test {
   PlayerFileTest() { fake_.OpenLine(); }
   Door& door() { return fake_.door(); }
   // One game of the visit, as the game loop counts and records it.
-  void PlayGame(int score) {
+  // True when the game was kept.
+  bool PlayGame(int score) {
     ++door().records.games_this_month;
-    RecordGame(door(), score);
+    return RecordGame(door().session, door().records, score);
   }
   FakeDoor fake_;
 };
 
 TEST_F(PlayerFileTest, TheFirstCallerEverMakesTheFile) {
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   const std::vector<PlayerRecord> made = PlayersOnDisk(fake_);
   ASSERT_EQ(made.size(), 1u);
   PlayerRecord expected;
@@ -39,8 +42,8 @@ TEST_F(PlayerFileTest, TheFirstCallerEverMakesTheFile) {
   EXPECT_EQ(made[0].bytes(), expected.bytes());
   EXPECT_TRUE(door().records.known_player);
   EXPECT_FALSE(door().records.played_today);
-  EXPECT_EQ(door().records.high_game_text, "000");
-  EXPECT_EQ(door().records.average_text, "000");
+  EXPECT_EQ(door().session.high_game_text, "000");
+  EXPECT_EQ(door().session.average_text, "000");
   EXPECT_EQ(door().records.games_this_month, 0);
 
   PlayGame(123);
@@ -51,7 +54,7 @@ TEST_F(PlayerFileTest, TheFirstCallerEverMakesTheFile) {
   EXPECT_EQ(after[0].Get(F::kAverage), "123");
   EXPECT_EQ(after[0].Get(F::kGamesPlayed), "1");
   EXPECT_EQ(after[0].Get(F::kDayFlags), "OOOOOOX" + std::string(24, 'O'));
-  EXPECT_EQ(door().records.average_text, "123");
+  EXPECT_EQ(door().session.average_text, "123");
   EXPECT_EQ(door().records.days_text, after[0].Get(F::kDayFlags));
 }
 
@@ -75,12 +78,12 @@ TEST_F(PlayerFileTest, FindsTheCallerAndWhetherTheCallerPlayedToday) {
     PutPlayersOnDisk(fake,
                      {MakeRecord("ANN OTHER", "03-01-1996", "900", "200", "180", "X", "5"),
                       MakeRecord("JOHN SMITH", "03-01-1996", "450", "87", "75", c.days, "6")});
-    LookUpPlayer(fake.door());
+    LookUpPlayer(fake.door().session, fake.door().records);
     const RecordsState& r = fake.door().records;
     EXPECT_TRUE(r.known_player);
     EXPECT_EQ(r.played_today, c.played_today);
-    EXPECT_EQ(r.high_game_text, "87");
-    EXPECT_EQ(r.average_text, "75");
+    EXPECT_EQ(fake.door().session.high_game_text, "87");
+    EXPECT_EQ(fake.door().session.average_text, "75");
     EXPECT_EQ(r.games_this_month, 6);
     EXPECT_EQ(r.days_text, c.days);
   }
@@ -88,9 +91,9 @@ TEST_F(PlayerFileTest, FindsTheCallerAndWhetherTheCallerPlayedToday) {
 
 TEST_F(PlayerFileTest, ACallerNotInTheFileStartsOnZeros) {
   PutPlayersOnDisk(fake_, NumberedPlayers(3));
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   EXPECT_FALSE(door().records.known_player);
-  EXPECT_EQ(door().records.high_game_text, "000");
+  EXPECT_EQ(door().session.high_game_text, "000");
   EXPECT_EQ(door().records.games_this_month, 0);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 3u) << "the look-up adds nobody";
 
@@ -102,7 +105,7 @@ TEST_F(PlayerFileTest, ACallerNotInTheFileStartsOnZeros) {
 
 TEST_F(PlayerFileTest, TheFileIsFoundWithoutRegardToCaseAndKeepsItsName) {
   fake_.WriteFile("ZANDREL.DAT", SerializePlayerRecords(NumberedPlayers(2)));
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   PlayGame(150);
   EXPECT_EQ(ParsePlayerRecords(fake_.ReadFile("ZANDREL.DAT")).value().size(), 3u);
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / "Zandrel.dat"));
@@ -111,9 +114,9 @@ TEST_F(PlayerFileTest, TheFileIsFoundWithoutRegardToCaseAndKeepsItsName) {
 TEST_F(PlayerFileTest, RecordingRewritesOnlyTheCallersRecord) {
   const std::string fixture = ReadHexFixture("three_players.hex");
   fake_.WriteFile("Zandrel.dat", fixture);
-  door().caller.first_name = "BOB";
-  door().caller.last_name = "DYLAN";
-  LookUpPlayer(door());
+  door().session.caller.first_name = "BOB";
+  door().session.caller.last_name = "DYLAN";
+  LookUpPlayer(door().session, door().records);
   EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), fixture) << "the look-up only reads";
   ASSERT_EQ(door().records.games_this_month, 3);
   PlayGame(110);
@@ -127,13 +130,13 @@ TEST_F(PlayerFileTest, RecordingRewritesOnlyTheCallersRecord) {
   EXPECT_EQ(bob.Get(F::kGamesPlayed), "4");
   EXPECT_EQ(bob.Get(F::kAverage), "140");
   EXPECT_EQ(bob.Get(F::kHighGame), "160");
-  EXPECT_EQ(door().records.average_text, "140");
+  EXPECT_EQ(door().session.average_text, "140");
 }
 
 TEST_F(PlayerFileTest, ANewCallerIsAddedBehindTheFixturesRecordsUntouched) {
   const std::string fixture = ReadHexFixture("three_players.hex");
   fake_.WriteFile("Zandrel.dat", fixture);
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   PlayGame(200);
   const std::string after = fake_.ReadFile("Zandrel.dat");
   ASSERT_EQ(after.size(), fixture.size() + 87);
@@ -143,7 +146,7 @@ TEST_F(PlayerFileTest, ANewCallerIsAddedBehindTheFixturesRecordsUntouched) {
 TEST_F(PlayerFileTest, MakeUpGamesTakeTheChosenDay) {
   PutPlayersOnDisk(fake_, {MakeRecord("JOHN SMITH", "03-05-1996", "300", "150", "150",
                                       "XOXOXXX" + std::string(24, 'O'), "2")});
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   ASSERT_TRUE(door().records.played_today);
   // The make-up days hand back the flags with day 2 marked.
   door().records.days_text = "XXXOXXX" + std::string(24, 'O');
@@ -155,24 +158,19 @@ TEST_F(PlayerFileTest, MakeUpGamesTakeTheChosenDay) {
 TEST_F(PlayerFileTest, ReloadTakesTheCallersHighGameAndAverage) {
   PutPlayersOnDisk(fake_, {MakeRecord("ANN OTHER", "03-01-1996", "900", "200", "180", "X", "5"),
                            MakeRecord("JOHN SMITH", "03-01-1996", "450", "87", "75", "X", "6")});
-  ReloadPlayer(door());
-  EXPECT_EQ(door().records.high_game_text, "87");
-  EXPECT_EQ(door().records.average_text, "75");
+  ReloadPlayer(door().session);
+  EXPECT_EQ(door().session.high_game_text, "87");
+  EXPECT_EQ(door().session.average_text, "75");
 
-  door().caller.first_name = "NOT";
-  ReloadPlayer(door());
-  EXPECT_EQ(door().records.high_game_text, "87") << "nobody else's values are taken";
+  door().session.caller.first_name = "NOT";
+  ReloadPlayer(door().session);
+  EXPECT_EQ(door().session.high_game_text, "87") << "nobody else's values are taken";
 }
 
 TEST_F(PlayerFileTest, AFullFileRefusesANewCaller) {
   PutPlayersOnDisk(fake_, NumberedPlayers(99));
   const std::string before = fake_.ReadFile("Zandrel.dat");
-  try {
-    LookUpPlayer(door());
-    FAIL() << "the caller was let in";
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 0);
-  }
+  EXPECT_FALSE(LookUpPlayer(door().session, door().records)) << "the caller was let in";
   ScreenModel caller_screen;
   caller_screen.Feed(fake_.serial.sent().substr(0, fake_.serial.sent().find("\x1b[0m")));
   const std::string refusal = caller_screen.Text(12, 20, 60) + caller_screen.Text(13, 20, 60) +
@@ -189,7 +187,7 @@ TEST_F(PlayerFileTest, AFullFileLetsItsPlayersIn) {
   std::vector<PlayerRecord> full = NumberedPlayers(98);
   full.push_back(MakeRecord("JOHN SMITH", "03-01-1996", "10", "10", "10", "X", "1"));
   PutPlayersOnDisk(fake_, full);
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   EXPECT_TRUE(door().records.known_player);
   PlayGame(100);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 99u);
@@ -199,23 +197,18 @@ TEST_F(PlayerFileTest, AFullFileLetsItsPlayersIn) {
 // before this game ended.
 TEST_F(PlayerFileTest, AMonthThatFilledDuringTheGameDropsNobodyAndTellsTheCaller) {
   PutPlayersOnDisk(fake_, NumberedPlayers(98));
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   PutPlayersOnDisk(fake_, NumberedPlayers(99));
   const std::string before = fake_.ReadFile("Zandrel.dat");
   fake_.ClearOutput();
-  try {
-    PlayGame(4500);
-    FAIL() << "the game was kept";
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 0);
-  }
+  EXPECT_FALSE(PlayGame(4500)) << "the game was kept";
   EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), before);
 
   // In the words, colours and pauses of the look-up's refusal.
   FakeDoor refused_at_look_up;
   refused_at_look_up.OpenLine();
   PutPlayersOnDisk(refused_at_look_up, NumberedPlayers(99));
-  EXPECT_THROW(LookUpPlayer(refused_at_look_up.door()), ProgramExit);
+  EXPECT_FALSE(LookUpPlayer(refused_at_look_up.door().session, refused_at_look_up.door().records));
   EXPECT_EQ(fake_.serial.sent(), refused_at_look_up.serial.sent());
   EXPECT_EQ(fake_.clock.delays(), refused_at_look_up.clock.delays());
 
@@ -227,7 +220,7 @@ TEST_F(PlayerFileTest, AMonthThatFilledDuringTheGameDropsNobodyAndTellsTheCaller
 // The month is taken from the date's first two characters; the year does not count.
 TEST_F(PlayerFileTest, RecordsOfThisMonthInAnotherYearDoNotCloseTheMonth) {
   PutPlayersOnDisk(fake_, {MakeRecord("ANN OTHER", "03-30-1995", "900", "200", "180", "X", "5")});
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / "rulkwin.dat"));
 }
@@ -260,12 +253,12 @@ TEST_F(PlayerFileTest, ARecordWithAnUnreadableDateLosesNoMonth) {
         MakeRecord("BAD DATE", bad, "500", "150", "125", "XX", "4"),
         MakeRecord("CAT", "03-04-1996", "300", "150", "150", "OOOX", "2")};
     PutPlayersOnDisk(fake, players);
-    LookUpPlayer(fake.door());
+    LookUpPlayer(fake.door().session, fake.door().records);
     EXPECT_EQ(PlayersOnDisk(fake).size(), 3u);
     EXPECT_FALSE(std::filesystem::exists(fake.directory / "rulkwin.dat")) << "no winner";
 
     ++fake.door().records.games_this_month;
-    RecordGame(fake.door(), 100);
+    RecordGame(fake.door().session, fake.door().records, 100);
     const std::vector<PlayerRecord> after = PlayersOnDisk(fake);
     ASSERT_EQ(after.size(), 4u);
     EXPECT_EQ(after[1].bytes(), players[1].bytes()) << "the record is kept as it was";
@@ -275,8 +268,8 @@ TEST_F(PlayerFileTest, ARecordWithAnUnreadableDateLosesNoMonth) {
 TEST_F(PlayerFileTest, TheFirstCallerOfAMonthClosesTheOldOne) {
   fake_.WriteFile("Zandrel.dat", ReadHexFixture("three_players.hex"));
   fake_.clock.Set({1996, 4, 2, 9, 30});
-  door().records.high_game_text = "212";
-  LookUpPlayer(door());
+  door().session.high_game_text = "212";
+  LookUpPlayer(door().session, door().records);
 
   EXPECT_EQ(fake_.ReadFile("rulkwin.dat"), "ALICE COOPER\r\n1,234\r\n");
   const std::vector<PlayerRecord> fresh = PlayersOnDisk(fake_);
@@ -292,8 +285,8 @@ TEST_F(PlayerFileTest, TheFirstCallerOfAMonthClosesTheOldOne) {
   EXPECT_FALSE(r.known_player);
   EXPECT_FALSE(r.played_today);
   EXPECT_EQ(r.games_this_month, 0);
-  EXPECT_EQ(r.high_game_text, "000");
-  EXPECT_EQ(r.average_text, "000");
+  EXPECT_EQ(door().session.high_game_text, "000");
+  EXPECT_EQ(door().session.average_text, "000");
 
   PlayGame(140);
   const std::vector<PlayerRecord> after = PlayersOnDisk(fake_);
@@ -308,7 +301,7 @@ TEST_F(PlayerFileTest, TheWinnersTotalCarriesItsThousandsSeparator) {
   for (const auto& [total, written] : cases) {
     FakeDoor fake;
     PutPlayersOnDisk(fake, {MakeRecord("LEADER", "02-28-1996", total, "200", "180", "X", "5")});
-    LookUpPlayer(fake.door());
+    LookUpPlayer(fake.door().session, fake.door().records);
     EXPECT_EQ(fake.ReadFile("rulkwin.dat"), std::string("LEADER\r\n") + written + "\r\n");
   }
 }
@@ -327,9 +320,9 @@ TEST_F(PlayerFileTest, AnUnusableFileEndsTheDoorAndIsLeftAlone) {
   };
   using Operation = void (*)(Door&);
   const std::pair<const char*, Operation> operations[] = {
-      {"look-up", LookUpPlayer},
-      {"record", [](Door& door) { RecordGame(door, 100); }},
-      {"reload", ReloadPlayer}};
+      {"look-up", [](Door& door) { LookUpPlayer(door.session, door.records); }},
+      {"record", [](Door& door) { RecordGame(door.session, door.records, 100); }},
+      {"reload", [](Door& door) { ReloadPlayer(door.session); }}};
   for (const auto& c : cases) {
     for (const auto& [name, operation] : operations) {
       SCOPED_TRACE(std::string(c.what) + ", " + name);
@@ -358,12 +351,13 @@ TEST_F(PlayerFileTest, AHeldLockEndsTheWaitAtTheBound) {
   PutPlayersOnDisk(fake_, NumberedPlayers(3));
   const std::string before = fake_.ReadFile("Zandrel.dat");
   FileLock stuck(fake_.directory / "Zandrel.lck");
-  ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] {}));
-  door().os.standings_lock_wait_ms = 2000;
+  ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] { return true; }) == FileLock::Wait::kTaken);
+  door().session.os.standings_lock_wait_ms = 2000;
   fake_.clock.ClearDelays();
   using Operation = void (*)(Door&);
   for (Operation operation :
-       {Operation{LookUpPlayer}, Operation{[](Door& door) { RecordGame(door, 100); }}}) {
+       {Operation{[](Door& door) { LookUpPlayer(door.session, door.records); }},
+        Operation{[](Door& door) { RecordGame(door.session, door.records, 100); }}}) {
     try {
       operation(door());
       ADD_FAILURE() << "the lock was taken";
@@ -381,13 +375,14 @@ TEST_F(PlayerFileTest, AHeldLockEndsTheWaitAtTheBound) {
 
 TEST_F(PlayerFileTest, ACallerWhoHangsUpWhileTheLockIsHeldIsALostCall) {
   FileLock stuck(fake_.directory / "Zandrel.lck");
-  ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] {}));
+  ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] { return true; }) == FileLock::Wait::kTaken);
   fake_.serial.DropCarrier();
   try {
-    LookUpPlayer(door());
+    LookUpPlayer(door().session, door().records);
     ADD_FAILURE() << "the lock was taken";
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 0);
+  } catch (const StandingsWaitStopped& stop) {
+    EXPECT_EQ(stop.ending, Ending::kCallerGone);
+    EXPECT_THROW(EndCall(door(), stop.ending), ProgramExit);
   }
   EXPECT_NE(fake_.ReadFile("zandrel.log").find("carrier dropped!!"), std::string::npos);
 }
@@ -408,8 +403,8 @@ TEST_F(PlayerFileTest, ALinkedPlayerFileIsSharedWithItsLock) {
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / "Zandrel.lck"));
 
   FileLock other_node(shared / "Zandrel.lck");
-  ASSERT_TRUE(other_node.Take(fake_.clock, 0, [] {}));
-  door().os.standings_lock_wait_ms = 0;
+  ASSERT_TRUE(other_node.Take(fake_.clock, 0, [] { return true; }) == FileLock::Wait::kTaken);
+  door().session.os.standings_lock_wait_ms = 0;
   EXPECT_THROW(PlayGame(100), FileError);
 }
 
@@ -421,7 +416,7 @@ TEST_F(PlayerFileTest, TemporaryFilesOfKilledWritersAreRemovedUnderTheLock) {
   const std::string leftover = "Zandrel.dat.new." + std::to_string(child);
   fake_.WriteFile(leftover, "half a file");
   fake_.WriteFile("rulkwin.dat.new." + std::to_string(child), "half");
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / leftover));
   EXPECT_FALSE(
       std::filesystem::exists(fake_.directory / ("rulkwin.dat.new." + std::to_string(child))));
@@ -430,7 +425,7 @@ TEST_F(PlayerFileTest, TemporaryFilesOfKilledWritersAreRemovedUnderTheLock) {
 TEST_F(PlayerFileTest, AFolderPlayerFileIsNamedForWhatItIs) {
   std::filesystem::create_directory(fake_.directory / "Zandrel.dat");
   try {
-    LookUpPlayer(door());
+    LookUpPlayer(door().session, door().records);
     ADD_FAILURE() << "a folder was read as a player file";
   } catch (const FileError& error) {
     EXPECT_EQ(error.problem(), "is a directory, not a file");
@@ -438,9 +433,9 @@ TEST_F(PlayerFileTest, AFolderPlayerFileIsNamedForWhatItIs) {
 }
 
 TEST_F(PlayerFileTest, AGameAfterTheFileVanishedIsAnError) {
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   std::filesystem::remove(fake_.directory / "Zandrel.dat");
-  EXPECT_THROW(RecordGame(door(), 100), FileError);
+  EXPECT_THROW(RecordGame(door().session, door().records, 100), FileError);
 }
 
 // An empty file is an error for the look-up only: it cannot find the caller in it. Later

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "door/bbs/caller_info.h"
+#include "door/session/caller_info.h"
 
 namespace zandrel {
 

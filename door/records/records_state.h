@@ -12,9 +12,6 @@ struct RecordsState {
   bool played_today = false;
   // GamesPlayed at the look-up, plus one for every game started in the visit.
   int games_this_month = 0;
-  // As the player panel shows them; "000" for a caller without a record.
-  std::string high_game_text = "000";
-  std::string average_text = "000";
   // The caller's day flags as last read or written ("X" played, "O" not, day d at d - 1);
   // the make-up days mark a chosen day here and the next game writes them back.
   std::string days_text;

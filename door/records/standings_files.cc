@@ -3,42 +3,48 @@
 #include <cerrno>
 #include <string>
 
-#include "door/door.h"
-#include "door/session/error_log.h"
+#include "door/session/hang_up.h"
+#include "door/session/session.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
 
-std::filesystem::path StandingsPath(const Door& door, const char* name) {
-  return ResolveNoCase(door.os.directory, name);
+std::filesystem::path StandingsPath(const Session& session, const char* name) {
+  return ResolveNoCase(session.os.directory, name);
 }
 
 namespace {
 
-std::filesystem::path LockPath(const Door& door) {
-  const std::filesystem::path player_file = FollowLinks(StandingsPath(door, kPlayerFileName));
+std::filesystem::path LockPath(const Session& session) {
+  const std::filesystem::path player_file = FollowLinks(StandingsPath(session, kPlayerFileName));
   return ResolveNoCase(player_file.parent_path(), kStandingsLockName);
 }
 
 }  // namespace
 
-StandingsLock::StandingsLock(Door& door) : StandingsLock(door, LockPath(door)) {}
+StandingsLock::StandingsLock(Session& session) : StandingsLock(session, LockPath(session)) {}
 
-StandingsLock::StandingsLock(Door& door, const std::filesystem::path& lock_path)
+StandingsLock::StandingsLock(Session& session, const std::filesystem::path& lock_path)
     : lock_(lock_path) {
-  const int bound_ms = door.os.standings_lock_wait_ms;
-  if (!lock_.Take(door.os.clock, bound_ms, [&door] { EndVisitIfCallerGone(door); })) {
+  const int bound_ms = session.os.standings_lock_wait_ms;
+  const FileLock::Wait wait =
+      lock_.Take(session.os.clock, bound_ms, [&session] { return !NoteIfCallerGone(session); });
+  if (wait == FileLock::Wait::kTimedOut) {
     const std::string problem =
         "held by another program for " + std::to_string(bound_ms / 1000) + " s";
     throw FileError(lock_path.string(), problem.c_str());
   }
+  if (wait == FileLock::Wait::kStopped) {
+    throw StandingsWaitStopped{NoteIfCallerGone(session) ? Ending::kCallerGone
+                                                         : Ending::kStopRequested};
+  }
   for (const char* name : {kPlayerFileName, kWinnersFileName}) {
-    RemoveLeftoverTemporaries(StandingsPath(door, name));
+    RemoveLeftoverTemporaries(StandingsPath(session, name));
   }
 }
 
-void CheckPlayerFileReplaceable(const Door& door) {
-  CheckReplaceable(StandingsPath(door, kPlayerFileName));
+void CheckPlayerFileReplaceable(const Session& session) {
+  CheckReplaceable(StandingsPath(session, kPlayerFileName));
 }
 
 std::vector<PlayerRecord> ReadPlayerFile(const std::filesystem::path& path) {

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "door/records/player_record.h"
+#include "door/session/ending.h"
 #include "platform/files.h"
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 inline constexpr char kPlayerFileName[] = "Zandrel.dat";
 inline constexpr char kWinnersFileName[] = "rulkwin.dat";
@@ -17,25 +18,32 @@ inline constexpr char kWinnersFileName[] = "rulkwin.dat";
 inline constexpr char kStandingsLockName[] = "Zandrel.lck";
 
 // A file of the standings in the door's directory, found without regard to case.
-std::filesystem::path StandingsPath(const Door& door, const char* name);
+std::filesystem::path StandingsPath(const Session& session, const char* name);
+
+// The wait for the standings lock was given up: the caller hung up meanwhile, or the program
+// was asked to stop. Thrown past the records, whose work is not done, up to the visit, which
+// ends the call with `ending`.
+struct StandingsWaitStopped {
+  Ending ending;
+};
 
 // Held while the standings are read to be rewritten. The lock file lies beside the player
 // file that a link in the door's directory may lead to, so that every node sharing that file
-// shares the lock. A wait longer than the door's bound ends the visit with FileError; a caller
-// who hangs up meanwhile ends it as a lost carrier. Temporary files that ended writers left
-// beside the standings are removed once the lock is held.
+// shares the lock. A wait longer than the door's bound ends the visit with FileError; a wait
+// given up throws StandingsWaitStopped. Temporary files that ended writers left beside the
+// standings are removed once the lock is held.
 class StandingsLock {
  public:
-  explicit StandingsLock(Door& door);
+  explicit StandingsLock(Session& session);
 
  private:
-  StandingsLock(Door& door, const std::filesystem::path& lock_path);
+  StandingsLock(Session& session, const std::filesystem::path& lock_path);
 
   FileLock lock_;
 };
 
 // Finds out before the visit begins whether the door can replace the player file.
-void CheckPlayerFileReplaceable(const Door& door);
+void CheckPlayerFileReplaceable(const Session& session);
 
 // Every record of the player file; FileError when it cannot be read or does not hold whole
 // records.

@@ -13,12 +13,14 @@ namespace {
 const WinnerRecord kUnknownWinner{"UnKnown", "000"};
 const WinnerRecord kPlaceholderChampion{"The Champion", "5,000"};
 
-void WriteWinnersFile(Door& door, const WinnerRecord& winner) {
-  ReplaceFile(StandingsPath(door, kWinnersFileName), winner.name + "\r\n" + winner.points + "\r\n");
+void WriteWinnersFile(Session& session, const WinnerRecord& winner) {
+  ReplaceFile(StandingsPath(session, kWinnersFileName),
+              winner.name + "\r\n" + winner.points + "\r\n");
 }
 
-std::optional<WinnerRecord> ReadWinnersFile(Door& door) {
-  const std::optional<std::string> content = ReadWholeFile(StandingsPath(door, kWinnersFileName));
+std::optional<WinnerRecord> ReadWinnersFile(Session& session) {
+  const std::optional<std::string> content =
+      ReadWholeFile(StandingsPath(session, kWinnersFileName));
   if (!content) return std::nullopt;
   const TextLines lines(*content);
   return WinnerRecord{lines.Line(1), lines.Line(2)};
@@ -26,25 +28,25 @@ std::optional<WinnerRecord> ReadWinnersFile(Door& door) {
 
 }  // namespace
 
-WinnerRecord ReadWinner(Door& door) {
-  if (std::optional<WinnerRecord> winner = ReadWinnersFile(door)) return *winner;
-  const StandingsLock lock(door);
+WinnerRecord ReadWinner(Session& session) {
+  if (std::optional<WinnerRecord> winner = ReadWinnersFile(session)) return *winner;
+  const StandingsLock lock(session);
   // Another node may have made the file while this one waited for the lock; a month's
   // winner must not give way to the placeholder.
-  if (std::optional<WinnerRecord> winner = ReadWinnersFile(door)) return *winner;
-  RecreateWinners(door);
+  if (std::optional<WinnerRecord> winner = ReadWinnersFile(session)) return *winner;
+  RecreateWinners(session);
   return kUnknownWinner;
 }
 
-void RecreateWinners(Door& door) {
-  AppendErrorLogBlock(door, "        RulkWin.dat Missing!          ",
+void RecreateWinners(Session& session) {
+  AppendErrorLogBlock(session, "        RulkWin.dat Missing!          ",
                       "    Re-Created with \"The Champion\"");
-  WriteWinnersFile(door, kPlaceholderChampion);
+  WriteWinnersFile(session, kPlaceholderChampion);
 }
 
-void WriteWinner(Door& door, const PlayerRecord& leader) {
-  WriteWinnersFile(door, {leader.Get(PlayerField::kName),
-                          WithThousandsSeparator(leader.Get(PlayerField::kTotalPins))});
+void WriteWinner(Session& session, const PlayerRecord& leader) {
+  WriteWinnersFile(session, {leader.Get(PlayerField::kName),
+                             WithThousandsSeparator(leader.Get(PlayerField::kTotalPins))});
 }
 
 }  // namespace zandrel

@@ -6,7 +6,7 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // rulkwin.dat: last month's winner, two CR LF lines of code page 437 text: the winner's
 // name (up to 25 characters) and the month's total with its thousands separator.
@@ -17,14 +17,14 @@ struct WinnerRecord {
 
 // Last month's winner. When the file cannot be opened: "UnKnown" with "000", and the file is
 // made again with its placeholder champion (RecreateWinners).
-WinnerRecord ReadWinner(Door& door);
+WinnerRecord ReadWinner(Session& session);
 
 // Logs the missing winners file and writes the placeholder champion. The caller holds the
 // standings lock.
-void RecreateWinners(Door& door);
+void RecreateWinners(Session& session);
 
 // Makes the leader of the month that ends last month's winner. The caller holds the
 // standings lock.
-void WriteWinner(Door& door, const PlayerRecord& leader);
+void WriteWinner(Session& session, const PlayerRecord& leader);
 
 }  // namespace zandrel

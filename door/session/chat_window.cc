@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "door/door.h"
-#include "door/session/error_log.h"
+#include "door/session/hang_up.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
@@ -22,9 +22,9 @@ struct Side {
 constexpr Side kCaller{"0;30;47", pc::kBlack};
 constexpr Side kSysop{"0;1;33;47", pc::kYellow};
 
-void ClearWindow(Door& door) {
+void ClearWindow(Session& session) {
   for (int row = kTopRow; row <= kBottomRow; ++row) {
-    SendAt(door, pc::kWhite, pc::kGrey, row, kLeftColumn, std::string(52, ' '));
+    SendAt(session, pc::kWhite, pc::kGrey, row, kLeftColumn, std::string(52, ' '));
   }
 }
 
@@ -39,82 +39,92 @@ std::string Shown(uint8_t byte, bool from_caller) {
 
 class Chat {
  public:
-  explicit Chat(Door& door) : door_(door) {}
+  explicit Chat(Session& session) : session_(session) {}
 
   void Echo(uint8_t byte, const Side& side, bool from_caller) {
     last_char_ = byte;
-    SendText(door_, Rendition(side.colour) + Shown(byte, from_caller));
-    const CursorPosition at = door_.os.console.Cursor();
+    SendText(session_, Rendition(side.colour) + Shown(byte, from_caller));
+    const CursorPosition at = session_.os.console.Cursor();
     if (byte == kCarriageReturn) {
       ended_row_ = at.row;
-      SetColorAt(door_, side.new_line_colour, pc::kGrey, at.row + 1, kLeftColumn);
+      SetColorAt(session_, side.new_line_colour, pc::kGrey, at.row + 1, kLeftColumn);
     } else if (byte == kBackspace) {
       if (at.column > kLeftColumn) {
-        SendText(door_, Rendition(side.colour) + " " + std::string(kCsi) + "1D");
+        SendText(session_, Rendition(side.colour) + " " + std::string(kCsi) + "1D");
       } else {
-        SendAt(door_, pc::kWhite, pc::kGrey, at.row, kLeftColumn, " \b");
+        SendAt(session_, pc::kWhite, pc::kGrey, at.row, kLeftColumn, " \b");
       }
     }
   }
 
   void EndFullOrFinishedLine() {
-    const CursorPosition at = door_.os.console.Cursor();
+    const CursorPosition at = session_.os.console.Cursor();
     const bool row_full = at.column >= kFullColumn;
     const bool entered_on_last_row = last_char_ == kCarriageReturn && ended_row_ == kBottomRow;
     if (!row_full && !entered_on_last_row) return;
     if (entered_on_last_row || at.row == kBottomRow) {
-      ClearWindow(door_);
-      SetColorAt(door_, pc::kWhite, pc::kGrey, kTopRow, kLeftColumn);
+      ClearWindow(session_);
+      SetColorAt(session_, pc::kWhite, pc::kGrey, kTopRow, kLeftColumn);
       ended_row_ = 0;
     } else {
       ended_row_ = at.row;
-      SetColorAt(door_, pc::kYellow, pc::kGrey, at.row + 1, kLeftColumn);
+      SetColorAt(session_, pc::kYellow, pc::kGrey, at.row + 1, kLeftColumn);
     }
   }
 
  private:
-  Door& door_;
+  Session& session_;
   uint8_t last_char_ = 0;
   int ended_row_ = 0;
 };
 
 // The caller has gone: the sysop reads why the chat ended (nothing can reach the caller now),
 // and the visit ends as any lost call does.
-[[noreturn]] void EndChatForLostCarrier(Door& door) {
-  const CursorPosition at = door.os.console.Cursor();
-  door.os.console.DirectGoTo(at.row < kBottomRow ? at.row + 1 : kTopRow, kLeftColumn);
-  door.os.console.DirectWrite(4, 7, "The caller has hung up: carrier lost.");
-  LogCarrierLoss(door);
+Ending EndChatForLostCarrier(Session& session) {
+  session.caller_gone = true;
+  const CursorPosition at = session.os.console.Cursor();
+  session.os.console.DirectGoTo(at.row < kBottomRow ? at.row + 1 : kTopRow, kLeftColumn);
+  session.os.console.DirectWrite(4, 7, "The caller has hung up: carrier lost.");
+  return Ending::kCallerGone;
 }
 
 }  // namespace
 
-void ChatWindow(Door& door) {
-  const SavedCursor cursor = RememberCursor(door);
-  SendAt(door, pc::kLightGreen, pc::kGrey, 12, 45, " Chat Window ");
-  ClearWindow(door);
-  SetColorAt(door, pc::kBlack, pc::kGrey, kTopRow, kLeftColumn);
-  Chat chat(door);
-  while (door.session.ext_key != kAltX) {
-    if (!door.local() && !door.os.serial.CarrierDetected()) EndChatForLostCarrier(door);
+Ending ChatWindow(Session& session) {
+  const SavedCursor cursor = RememberCursor(session);
+  SendAt(session, pc::kLightGreen, pc::kGrey, 12, 45, " Chat Window ");
+  ClearWindow(session);
+  SetColorAt(session, pc::kBlack, pc::kGrey, kTopRow, kLeftColumn);
+  Chat chat(session);
+  while (session.ext_key != kAltX) {
+    // A write that found the caller gone has said nothing to the sysop; the carrier test here
+    // tells why the chat ends.
+    if (session.caller_gone) return Ending::kCallerGone;
+    if (!session.local() && !session.os.serial.CarrierDetected()) {
+      return EndChatForLostCarrier(session);
+    }
     bool typed = false;
-    if (!door.os.serial.RxBufferEmpty()) {
-      chat.Echo(door.os.serial.ReadByte(), kCaller, true);
+    if (!session.os.serial.RxBufferEmpty()) {
+      chat.Echo(session.os.serial.ReadByte(), kCaller, true);
       typed = true;
     }
-    if (door.os.keyboard.KeyWaiting()) {
-      const uint8_t key = door.os.keyboard.ReadKey();
-      if (key == 0) door.session.ext_key = door.os.keyboard.ReadKey();
+    if (session.os.keyboard.KeyWaiting()) {
+      const uint8_t key = session.os.keyboard.ReadKey();
+      if (key == 0) session.ext_key = session.os.keyboard.ReadKey();
       chat.Echo(key, kSysop, false);
       typed = true;
     }
     chat.EndFullOrFinishedLine();
     // No clock runs during the chat, so the wait is only for the next key.
-    if (!typed && door.session.ext_key != kAltX) door.os.waiter.Wait(60000);
+    if (!typed && session.ext_key != kAltX &&
+        session.os.waiter.Wait(60000) == InputWaiter::WaitResult::kStopRequested) {
+      return Ending::kStopRequested;
+    }
   }
-  ClearWindow(door);
-  SendAt(door, pc::kWhite, pc::kGrey, 12, 45, std::string(13, '\xC4'));
-  RestoreCursor(door, cursor);
+  ClearWindow(session);
+  SendAt(session, pc::kWhite, pc::kGrey, 12, 45, std::string(13, '\xC4'));
+  RestoreCursor(session, cursor);
+  return session.caller_gone ? Ending::kCallerGone : Ending::kNone;
 }
 
 }  // namespace zandrel

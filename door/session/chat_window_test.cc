@@ -6,6 +6,7 @@
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
 #include "door/testing/door_fixture.h"
+#include "door/visit/end_call.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -20,7 +21,7 @@ class ChatWindowTest : public ::testing::Test {
   void SetUp() override {
     f.OpenLine();
     door().session.ext_key = kAltC;
-    SendText(door(), "\x1b[22;12H");
+    SendText(door().session, "\x1b[22;12H");
   }
   Door& door() { return f.door(); }
   const ScreenModel& screen() { return f.console.screen(); }
@@ -32,7 +33,7 @@ class ChatWindowTest : public ::testing::Test {
       window = f.console.screen();
       f.keyboard.TypeExtended(kAltX);
     });
-    ChatWindow(door());
+    ChatWindow(door().session);
     return at;
   }
 
@@ -42,7 +43,7 @@ class ChatWindowTest : public ::testing::Test {
 
 TEST_F(ChatWindowTest, OpensWithCaptionAndClosesRestoringFrameAndCursor) {
   f.keyboard.TypeExtended(kAltX);
-  ChatWindow(door());
+  ChatWindow(door().session);
   const std::string& sent = f.serial.sent();
   EXPECT_NE(sent.find("\x1b[1;32;47m\x1b[12;45H Chat Window "), std::string::npos);
   EXPECT_EQ(screen().Text(12, 45, 13), std::string(13, '\xC4'));
@@ -90,13 +91,13 @@ TEST_F(ChatWindowTest, EnterStartsTheNextRowAndOnRowTwentyOneClears) {
     last = g.console.screen();
     g.keyboard.TypeExtended(kAltX);
   });
-  ChatWindow(g.door());
+  ChatWindow(g.door().session);
   EXPECT_EQ(at, (CursorPosition{13, 26}));
   EXPECT_EQ(last.Text(21, 26, 4), "    ") << "the window was cleared";
 }
 
 TEST_F(ChatWindowTest, BackspaceAtTheLeftEdgeStaysThere) {
-  SendText(door(), "\x1b[13;25H|");  // a frame edge left of the window
+  SendText(door().session, "\x1b[13;25H|");  // a frame edge left of the window
   f.serial.Type("ab\b\b\b");
   EXPECT_EQ(CursorBeforeClosing(), (CursorPosition{13, 26}));
   EXPECT_EQ(window.Text(13, 25, 3), "|  ");
@@ -134,9 +135,11 @@ TEST_F(ChatWindowTest, ACallerWhoHangsUpEndsTheChatAndTheVisit) {
   f.waiter.OnWait([&] {
     if (++waits == 1) f.serial.DropCarrier();
   });
+  const Ending ending = ChatWindow(door().session);
+  EXPECT_EQ(ending, Ending::kCallerGone);
   try {
-    ChatWindow(door());
-    ADD_FAILURE() << "the chat went on without the caller";
+    EndCall(door(), ending);
+    ADD_FAILURE() << "the visit went on without the caller";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
   }
@@ -150,12 +153,12 @@ TEST_F(ChatWindowTest, ACallerWhoHangsUpEndsTheChatAndTheVisit) {
 TEST(ChatFromGetKeyTest, AltCOpensTheChatAndThePanelIsRedrawnAfterAltX) {
   FakeDoor f;
   f.OpenLine();
-  f.door().caller.drop_minutes_text = "60";
-  StartSessionClock(f.door());
+  f.door().session.caller.drop_minutes_text = "60";
+  StartSessionClock(f.door().session);
   f.keyboard.TypeExtended(kAltC);
   f.keyboard.TypeText("hello");
   f.keyboard.TypeExtended(kAltX);
-  EXPECT_EQ(GetKey(f.door()), std::string(1, '\0'));
+  EXPECT_EQ(GetKey(f.door().session).key, std::string(1, '\0'));
   EXPECT_EQ(f.door().session.ext_key, kAltX);
   EXPECT_NE(f.serial.sent().find("Player Information"), std::string::npos);
   EXPECT_EQ(f.waiter.waits(), 0) << "no clock ran during the chat";

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "door/door.h"
+#include "door/session/session.h"
 
 namespace zandrel {
 
@@ -16,20 +16,20 @@ const std::array<std::string, 12> kMonthNames = {"January",   "Febrary", "March"
 
 const std::string& MonthName(int month) { return kMonthNames.at(static_cast<size_t>(month - 1)); }
 
-std::string MakeTimeText(Door& door) {
-  const LocalTime now = door.os.clock.Now();
+std::string MakeTimeText(Session& session) {
+  const LocalTime now = session.os.clock.Now();
   const std::string hours = TwoDigits(now.hour);
   const std::string minutes = TwoDigits(now.minute);
-  door.session.clock_text = hours + ":" + minutes;
+  session.clock_text = hours + ":" + minutes;
   return hours + minutes;
 }
 
-void MakeDateText(Door& door) {
-  const LocalTime now = door.os.clock.Now();
-  door.session.today_text =
+void MakeDateText(Session& session) {
+  const LocalTime now = session.os.clock.Now();
+  session.today_text =
       TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + std::to_string(now.year);
-  door.session.today_day = now.day;
-  door.session.month_name = MonthName(now.month);
+  session.today_day = now.day;
+  session.month_name = MonthName(now.month);
 }
 
 }  // namespace zandrel

@@ -4,12 +4,12 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // "HHMM" for the time now; also sets the door's clock text "HH:MM".
-std::string MakeTimeText(Door& door);
+std::string MakeTimeText(Session& session);
 // Sets the door's today text "MM-DD-YYYY", its day of the month and the month name.
-void MakeDateText(Door& door);
+void MakeDateText(Session& session);
 
 // The English month name the door shows for month 1-12 (February is spelt "Febrary").
 const std::string& MonthName(int month);

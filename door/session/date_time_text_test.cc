@@ -23,9 +23,9 @@ TEST(DateTimeTextTest, TimeAndDateTexts) {
   for (const auto& c : cases) {
     FakeDoor f;
     f.clock.Set(c.now);
-    EXPECT_EQ(MakeTimeText(f.door()), c.time_text);
+    EXPECT_EQ(MakeTimeText(f.door().session), c.time_text);
     EXPECT_EQ(f.door().session.clock_text, c.clock_text);
-    MakeDateText(f.door());
+    MakeDateText(f.door().session);
     EXPECT_EQ(f.door().session.today_text, c.today_text);
     EXPECT_EQ(f.door().session.month_name, c.month_name);
   }

@@ -5,7 +5,7 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 class FileError;
 
 // zandrel.log: five-line blocks, one per event, appended for ever:
@@ -15,26 +15,15 @@ class FileError;
 //   the detail line
 //   a shaded bar
 // Lines end in CR LF. A log that cannot be written is passed over in silence.
-void AppendErrorLogBlock(Door& door, std::string_view event_line, std::string_view detail_line);
+void AppendErrorLogBlock(Session& session, std::string_view event_line,
+                         std::string_view detail_line);
 
 // Records a file error that ends the visit.
-void LogFileError(Door& door, const FileError& error);
+void LogFileError(Session& session, const FileError& error);
 
 // Tells a caller still on the line, in one line on a cleared screen, that a file error ends
 // the visit.
-void TellCallerOfFileError(Door& door, const FileError& error);
-
-// Records the lost call and ends the program (exit code 0), without a word on the screen.
-[[noreturn]] void LogCarrierLoss(Door& door);
-
-// Ends the visit as a lost call when the caller is gone: the line's carrier dropped, or the
-// door got SIGHUP, which ends a local visit the same way. Ends it too when a signal asked for
-// an end (EndForSignal), so that no screen is drawn after it.
-void EndVisitIfCallerGone(Door& door);
-
-// The one block for a visit that a signal ended: a hang-up (SIGHUP, also when the host sent
-// SIGTERM right after it) is a lost carrier; any other signal says the host ended the visit.
-void LogEndBySignal(Door& door, int signal_number);
+void TellCallerOfFileError(Session& session, const FileError& error);
 
 inline constexpr char kErrorLogName[] = "zandrel.log";
 

@@ -1,80 +1,99 @@
 #include "door/session/key_input.h"
 
-#include <cctype>
-
-#include "door/door.h"
 #include "door/session/chat_window.h"
-#include "door/session/error_log.h"
+#include "door/session/hang_up.h"
 #include "door/session/player_panel.h"
+#include "door/session/session.h"
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
-#include "platform/program_exit.h"
+#include "platform/signals.h"
 
 namespace zandrel {
 
 namespace {
 constexpr uint8_t kAltC = 46;
 constexpr int kInactivityLimit = 5;
+// Without the clock nothing changes with the minute; the line is looked at this often for a
+// carrier that dropped without waking the wait.
+constexpr int kCarrierCheckMs = 1000;
 
-bool InputWaiting(Door& door) {
-  return door.os.keyboard.KeyWaiting() || !door.os.serial.RxBufferEmpty();
+bool InputWaiting(Session& session) {
+  return session.os.keyboard.KeyWaiting() || !session.os.serial.RxBufferEmpty();
 }
 
-[[noreturn]] void DisconnectForInactivity(Door& door) {
-  SendAt(door, pc::kRed, pc::kGrey, 8, 46, "Disconnected due to Inactivity");
-  door.os.clock.Delay(3000);
-  SendText(door, kClearToGreyOnBlack);
-  EndProgram(0);
-}
-
-void WaitForInput(Door& door) { door.os.waiter.Wait(MillisToNextMinute(door.os.clock.Now())); }
-}  // namespace
-
-std::string PollKey(Door& door) {
+// An extended local key brings its scan code along; only a wait that watches the sysop's keys
+// keeps it. Such a wait also looks at the time, not while practising: a caller who types ahead
+// never lets the wait and its tick run.
+KeyEvent TakeKey(Session& session, bool sysop_keys) {
   std::string key;
-  if (!door.os.serial.RxBufferEmpty()) key = UpperCased(door.os.serial.ReadByte());
-  if (door.os.keyboard.KeyWaiting()) {
-    const uint8_t code = door.os.keyboard.ReadKey();
+  if (!session.os.serial.RxBufferEmpty()) key = UpperCased(session.os.serial.ReadByte());
+  if (session.os.keyboard.KeyWaiting()) {
+    const uint8_t code = session.os.keyboard.ReadKey();
     key = UpperCased(code);
     // Only the sysop's keyboard has extended keys; a zero byte from the line is a plain key.
-    if (code == 0) door.session.ext_key = door.os.keyboard.ReadKey();
+    if (code == 0) {
+      const uint8_t scan = session.os.keyboard.ReadKey();
+      if (sysop_keys) session.ext_key = scan;
+    }
   }
-  // A caller who types ahead never lets the wait run: the time is looked at here too.
-  if (!key.empty() && !door.session.practice_mode) EndCallIfTimeUp(door);
-  return key;
+  if (sysop_keys && !key.empty() && !session.practice_mode && TimeIsUp(session)) {
+    return {{}, Ending::kTimeUp};
+  }
+  return {key, Ending::kNone};
 }
+
+// What ends the wait before a key comes, if anything: the clock's time-up, five minutes
+// without a key, or a caller gone.
+Ending WatchWhileWaiting(Session& session, bool clock_runs) {
+  if (!clock_runs) return NoteIfCallerGone(session) ? Ending::kCallerGone : Ending::kNone;
+  const Ending ending = ClockTick(session);
+  if (ending != Ending::kNone) return ending;
+  return session.inactivity_count >= kInactivityLimit ? Ending::kInactive : Ending::kNone;
+}
+}  // namespace
+
+KeyEvent PollKey(Session& session) { return TakeKey(session, true); }
 
 std::string UpperCased(uint8_t code) {
   return std::string(1, static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
 }
 
-std::string GetKeyOneOf(Door& door, std::string_view keys) {
+KeyEvent GetKeyOneOf(Session& session, std::string_view keys, KeyWatch watch) {
   for (;;) {
-    const std::string key = GetKey(door);
-    if (key.size() == 1 && keys.find(key[0]) != std::string_view::npos) return key;
+    KeyEvent event = GetKey(session, watch);
+    if (!event.IsKey()) return event;
+    if (event.key.size() == 1 && keys.find(event.key[0]) != std::string_view::npos) return event;
   }
 }
 
-std::string GetKey(Door& door) {
-  SessionState& s = door.session;
-  s.inactivity_count = 0;
-  EndVisitIfCallerGone(door);
-  while (!InputWaiting(door)) {
-    if (s.practice_mode) {
-      // No clock while practising, but a caller who hangs up must not keep the node.
-      EndVisitIfCallerGone(door);
-    } else {
-      ClockTick(door);
-      if (s.inactivity_count >= kInactivityLimit) DisconnectForInactivity(door);
+KeyEvent GetKey(Session& session, KeyWatch watch) {
+  const bool sysop_keys = watch == KeyWatch::kSession;
+  const bool clock_runs = sysop_keys && !session.practice_mode;
+  session.inactivity_count = 0;
+  if (TerminationRequested()) return {{}, Ending::kStopRequested};
+  if (NoteIfCallerGone(session)) return {{}, Ending::kCallerGone};
+  while (!InputWaiting(session)) {
+    const Ending ending = WatchWhileWaiting(session, clock_runs);
+    if (ending != Ending::kNone) return {{}, ending};
+    if (InputWaiting(session)) break;
+    const int wait_ms = sysop_keys ? MillisToNextMinute(session.os.clock.Now()) : kCarrierCheckMs;
+    if (session.os.waiter.Wait(wait_ms) == InputWaiter::WaitResult::kStopRequested) {
+      return {{}, Ending::kStopRequested};
     }
-    if (!InputWaiting(door)) WaitForInput(door);
   }
-  const std::string key = PollKey(door);
-  if (s.ext_key == kAltC) {
-    ChatWindow(door);
-    DrawPlayerPanel(door);
+  const KeyEvent event = TakeKey(session, sysop_keys);
+  if (event.IsKey() && sysop_keys && session.ext_key == kAltC) {
+    const Ending ending = ChatWindow(session);
+    if (ending != Ending::kNone) return {{}, ending};
+    DrawPlayerPanel(session);
   }
-  return key;
+  return event;
+}
+
+void ShowInactivityNotice(Session& session) {
+  SendAt(session, pc::kRed, pc::kGrey, 8, 46, "Disconnected due to Inactivity");
+  session.os.clock.Delay(3000);
+  SendText(session, kClearToGreyOnBlack);
 }
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 
 #include "door/session/session_clock.h"
 #include "door/testing/door_fixture.h"
+#include "door/visit/end_call.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -13,8 +14,8 @@ class GetKeyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     f.OpenLine();
-    door().caller.drop_minutes_text = "60";
-    StartSessionClock(door());
+    door().session.caller.drop_minutes_text = "60";
+    StartSessionClock(door().session);
   }
   Door& door() { return f.door(); }
 
@@ -28,20 +29,20 @@ TEST_F(GetKeyTest, CallerKeysAreUpperCasedOnlyForLetters) {
   } cases[] = {{"s", "S"}, {"Q", "Q"}, {"\x82", "\x82"}, {"\r", "\r"}, {"5", "5"}, {"{", "{"}};
   for (const auto& c : cases) {
     f.serial.Type(c.typed);
-    EXPECT_EQ(GetKey(door()), c.key);
+    EXPECT_EQ(GetKey(door().session).key, c.key);
   }
 }
 
 TEST_F(GetKeyTest, WhenBothSidesTypeTheLocalKeyWinsAndTheCallersIsLost) {
   f.serial.Type("n");
   f.keyboard.Type('y');
-  EXPECT_EQ(GetKey(door()), "Y");
+  EXPECT_EQ(GetKey(door().session).key, "Y");
   EXPECT_TRUE(f.serial.RxBufferEmpty());
 }
 
 TEST_F(GetKeyTest, ExtendedLocalKeysGiveCodeZeroAndTheirScanCode) {
   f.keyboard.TypeExtended(72);  // up arrow
-  EXPECT_EQ(GetKey(door()), std::string(1, '\0'));
+  EXPECT_EQ(GetKey(door().session).key, std::string(1, '\0'));
   EXPECT_EQ(door().session.ext_key, 72);
 }
 
@@ -49,7 +50,7 @@ TEST_F(GetKeyTest, AZeroByteFromTheLineNeverWaitsForTheLocalKeyboard) {
   door().session.ext_key = 45;
   f.serial.Type(std::string(1, '\0'));
   f.waiter.OnWait([&] { f.keyboard.Type('x'); });
-  EXPECT_EQ(GetKey(door()), std::string(1, '\0'));
+  EXPECT_EQ(GetKey(door().session).key, std::string(1, '\0'));
   EXPECT_EQ(door().session.ext_key, 45);
   EXPECT_EQ(f.waiter.waits(), 0);
   EXPECT_FALSE(f.keyboard.KeyWaiting());
@@ -59,14 +60,16 @@ TEST_F(GetKeyTest, WaitsBlockUntilTheNextMinuteInsteadOfSpinning) {
   f.waiter.OnWait([&] {
     if (f.waiter.waits() == 3) f.serial.Type("q");
   });
-  EXPECT_EQ(GetKey(door()), "Q");
+  EXPECT_EQ(GetKey(door().session).key, "Q");
   EXPECT_EQ(f.waiter.waits(), 3);
   EXPECT_EQ(door().session.inactivity_count, 3);
 }
 
 TEST_F(GetKeyTest, FiveMinuteChangesWithoutAKeyDisconnect) {
+  const Ending ending = GetKey(door().session).ending;
+  EXPECT_EQ(ending, Ending::kInactive);
   try {
-    GetKey(door());
+    EndCall(door(), ending);
     FAIL() << "an idle caller was kept";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
@@ -85,13 +88,15 @@ TEST_F(GetKeyTest, PracticeWaitsForEverWithoutClockOrInactivity) {
   f.waiter.OnWait([&] {
     if (f.waiter.waits() == 30) f.serial.Type(" ");
   });
-  EXPECT_EQ(GetKey(door()), " ");
+  EXPECT_EQ(GetKey(door().session).key, " ");
   EXPECT_FALSE(door().session.minutes_left.has_value());
 }
 
 TEST_F(GetKeyTest, ACallerWhoHangsUpWhileWaitingIsLoggedOnce) {
   f.waiter.OnWait([&] { f.serial.DropCarrier(); });
-  EXPECT_THROW(GetKey(door()), ProgramExit);
+  const Ending ending = GetKey(door().session).ending;
+  EXPECT_EQ(ending, Ending::kCallerGone);
+  EXPECT_THROW(EndCall(door(), ending), ProgramExit);
   const std::string log = f.ReadFile("zandrel.log");
   EXPECT_EQ(log.find("carrier dropped!!"), log.rfind("carrier dropped!!"));
   EXPECT_NE(log.find("carrier dropped!!"), std::string::npos);
@@ -100,51 +105,55 @@ TEST_F(GetKeyTest, ACallerWhoHangsUpWhileWaitingIsLoggedOnce) {
 TEST_F(GetKeyTest, LocalSessionsReadOnlyTheKeyboardAndNeverTestTheCarrier) {
   FakeDoor local;
   local.MakeLocal();
-  local.door().caller.drop_minutes_text = "60";
-  StartSessionClock(local.door());
+  local.door().session.caller.drop_minutes_text = "60";
+  StartSessionClock(local.door().session);
   local.keyboard.Type('h');
-  EXPECT_EQ(GetKey(local.door()), "H");
+  EXPECT_EQ(GetKey(local.door().session).key, "H");
   EXPECT_EQ(local.serial.carrier_tests(), 0);
 }
 
 // Keys typed ahead are taken without a wait; the end of the caller's time must not wait for one.
 TEST(KeysTypedAheadTest, EndTheCallWhenTheTimeIsUpDuringAGame) {
+  using Take = KeyEvent (*)(Session&);
+  const Take get_key = [](Session& session) { return GetKey(session); };
   struct {
     const char* name;
     const char* drop_minutes;  // two of them kept back
     bool game_on_screen;
     bool practising;
-    std::string (*take)(Door&);
+    Take take;
     bool time_up;
   } cases[] = {
-      {"no minutes at all", "0", true, false, GetKey, true},
-      {"long past the end", "-30", true, false, GetKey, true},
-      {"the two kept back", "2", true, false, GetKey, true},
+      {"no minutes at all", "0", true, false, get_key, true},
+      {"long past the end", "-30", true, false, get_key, true},
+      {"the two kept back", "2", true, false, get_key, true},
       {"the curve bar's key", "0", true, false, PollKey, true},
-      {"one minute left", "3", true, false, GetKey, false},
-      {"no minutes, at the menu", "0", false, false, GetKey, false},
+      {"one minute left", "3", true, false, get_key, false},
+      {"no minutes, at the menu", "0", false, false, get_key, false},
       {"no minutes, practising", "0", true, true, PollKey, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FakeDoor f;
     f.OpenLine();
-    f.door().caller.drop_minutes_text = c.drop_minutes;
-    StartSessionClock(f.door());
-    ClockTick(f.door());  // start-up's tick, before the game
+    f.door().session.caller.drop_minutes_text = c.drop_minutes;
+    StartSessionClock(f.door().session);
+    ClockTick(f.door().session);  // start-up's tick, before the game
     f.door().session.game_screen_active = c.game_on_screen;
     f.door().session.practice_mode = c.practising;
     f.ClearOutput();
     f.serial.Type("  ");
+    const KeyEvent event = c.take(f.door().session);
     if (!c.time_up) {
-      EXPECT_EQ(c.take(f.door()), " ");
+      EXPECT_EQ(event.key, " ");
       EXPECT_EQ(f.serial.sent(), "") << "a caller with time left sees nothing new";
       EXPECT_EQ(f.local_bytes(), "");
       continue;
     }
+    EXPECT_EQ(event.ending, Ending::kTimeUp) << "the key was taken after the time was up";
     try {
-      c.take(f.door());
-      ADD_FAILURE() << "the key was taken after the time was up";
+      EndCall(f.door(), event.ending);
+      ADD_FAILURE() << "the call went on after the time was up";
     } catch (const ProgramExit& exit) {
       EXPECT_EQ(exit.code, 0);
     }

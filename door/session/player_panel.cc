@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "door/door.h"
 #include "door/session/screen_set.h"
+#include "door/session/session.h"
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
 
@@ -22,26 +22,28 @@ constexpr int kMinutesRow = 17;
 
 }  // namespace
 
-void DrawPlayerPanel(Door& door) {
-  const SavedCursor cursor = RememberCursor(door);
-  SendArt(door, door.node.straight_roll_allowed ? PlayerPanelStraightArt() : PlayerPanelArt());
+void DrawPlayerPanel(Session& session) {
+  const SavedCursor cursor = RememberCursor(session);
+  SendArt(session,
+          session.node.straight_roll_allowed ? PlayerPanelStraightArt() : PlayerPanelArt());
 
   // Values go over the panel's blank fields in black on grey, one row after the other.
   const std::string values[] = {
-      door.caller.FullName().substr(0, kNameWidth),
-      MinutesLeftText(door),
-      door.records.high_game_text,
-      door.records.average_text,
-      std::to_string(door.session.strike_count),
-      std::to_string(door.session.spare_count),
+      session.caller.FullName().substr(0, kNameWidth),
+      MinutesLeftText(session),
+      session.high_game_text,
+      session.average_text,
+      std::to_string(session.strike_count),
+      std::to_string(session.spare_count),
   };
   int row = kNameRow;
   for (const std::string& value : values) {
-    SendAt(door, pc::kBlack, pc::kGrey, row, row == kNameRow ? kNameColumn : kValueColumn, value);
-    if (row == kMinutesRow) SendText(door, Rendition("1;33;47") + " min ");
+    SendAt(session, pc::kBlack, pc::kGrey, row, row == kNameRow ? kNameColumn : kValueColumn,
+           value);
+    if (row == kMinutesRow) SendText(session, Rendition("1;33;47") + " min ");
     ++row;
   }
-  RestoreCursor(door, cursor);
+  RestoreCursor(session, cursor);
 }
 
 }  // namespace zandrel

@@ -26,15 +26,15 @@ class PlayerPanelTest : public ::testing::Test {
   void SetUp() override {
     fake.OpenLine();
     Door& d = fake.door();
-    d.caller.first_name = "ANN";
-    d.caller.last_name = "LEE";
+    d.session.caller.first_name = "ANN";
+    d.session.caller.last_name = "LEE";
     d.session.minutes_left = 45;
-    d.records.high_game_text = "187";
-    d.records.average_text = "152";
+    d.session.high_game_text = "187";
+    d.session.average_text = "152";
     d.session.strike_count = 12;
     d.session.spare_count = 3;
     // The ball waits right of column 11 on row 22, as it does during a throw.
-    SendText(d, "\x1b[0;30;43m\x1b[22;12H");
+    SendText(d.session, "\x1b[0;30;43m\x1b[22;12H");
     fake.ClearOutput();
   }
 
@@ -50,7 +50,7 @@ class PlayerPanelTest : public ::testing::Test {
 };
 
 TEST_F(PlayerPanelTest, DrawsThePanelThenTheValuesAndPutsTheCursorBack) {
-  DrawPlayerPanel(fake.door());
+  DrawPlayerPanel(fake.door().session);
   EXPECT_EQ(fake.serial.sent(), Joined(PlayerPanelArt()) + Values());
   EXPECT_EQ(fake.local_bytes(), fake.serial.sent());
   EXPECT_EQ(fake.console.Cursor(), (CursorPosition{22, 12}));
@@ -58,29 +58,29 @@ TEST_F(PlayerPanelTest, DrawsThePanelThenTheValuesAndPutsTheCursorBack) {
 }
 
 TEST_F(PlayerPanelTest, StraightRollsAllowedShowTheOtherPanel) {
-  fake.door().node.straight_roll_allowed = true;
-  DrawPlayerPanel(fake.door());
+  fake.door().session.node.straight_roll_allowed = true;
+  DrawPlayerPanel(fake.door().session);
   EXPECT_EQ(fake.serial.sent(), Joined(PlayerPanelStraightArt()) + Values());
 }
 
 TEST_F(PlayerPanelTest, DrawingThePanelAgainClearsWhatALongerValueLeft) {
   const ScreenModel& screen = fake.console.screen();
-  DrawPlayerPanel(fake.door());
+  DrawPlayerPanel(fake.door().session);
   EXPECT_EQ(screen.Text(17, 70, 7), "45 min ");
   // The scoring writes a new count over the old one without clearing the field.
-  SetColorAt(fake.door(), 0, 7, 20, 70);
-  SendText(fake.door(), "0");
+  SetColorAt(fake.door().session, 0, 7, 20, 70);
+  SendText(fake.door().session, "0");
   EXPECT_EQ(screen.Text(20, 70, 3), "02 ");
   fake.door().session.strike_count = 0;
-  DrawPlayerPanel(fake.door());
+  DrawPlayerPanel(fake.door().session);
   EXPECT_EQ(screen.Text(20, 70, 3), "0  ");
 }
 
 TEST_F(PlayerPanelTest, ANameTooLongForTheFieldIsCutAtThePanelsEdge) {
   Door& d = fake.door();
-  d.caller.first_name = "BARTHOLOMEW";
-  d.caller.last_name = "WINTERBOTTOM-SMYTHE";
-  DrawPlayerPanel(d);
+  d.session.caller.first_name = "BARTHOLOMEW";
+  d.session.caller.last_name = "WINTERBOTTOM-SMYTHE";
+  DrawPlayerPanel(d.session);
   const ScreenModel& screen = fake.console.screen();
   EXPECT_EQ(screen.Text(16, 59, 22), "BARTHOLOMEW WINTERB   ");
   // Left of the panel's art the row below stays empty: nothing wrapped at the screen's edge.
@@ -88,12 +88,12 @@ TEST_F(PlayerPanelTest, ANameTooLongForTheFieldIsCutAtThePanelsEdge) {
   EXPECT_NE(fake.serial.sent().find(BlackOnGreyAt(16, 59) + "BARTHOLOMEW WINTERB" +
                                     BlackOnGreyAt(17, 70)),
             std::string::npos);
-  EXPECT_EQ(d.caller.FullName(), "BARTHOLOMEW WINTERBOTTOM-SMYTHE");
+  EXPECT_EQ(d.session.caller.FullName(), "BARTHOLOMEW WINTERBOTTOM-SMYTHE");
 }
 
 TEST_F(PlayerPanelTest, ANameThatJustFillsTheFieldIsShownWhole) {
-  fake.door().caller.last_name = "LEE-ABERCROMBIE";  // "ANN " and 15 more: 19 characters
-  DrawPlayerPanel(fake.door());
+  fake.door().session.caller.last_name = "LEE-ABERCROMBIE";  // "ANN " and 15 more: 19 characters
+  DrawPlayerPanel(fake.door().session);
   EXPECT_EQ(fake.console.screen().Text(16, 59, 20), "ANN LEE-ABERCROMBIE ");
 }
 

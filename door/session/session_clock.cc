@@ -3,12 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "door/door.h"
 #include "door/session/date_time_text.h"
-#include "door/session/error_log.h"
+#include "door/session/hang_up.h"
+#include "door/session/session.h"
 #include "door/session/terminal.h"
 #include "nodecfg/text_lines.h"
-#include "platform/program_exit.h"
 
 namespace zandrel {
 
@@ -18,94 +17,94 @@ constexpr long kMinutesKeptBack = 2;
 
 struct Warning {
   long minutes_left;
-  bool SessionState::*shown;
+  bool Session::*shown;
   const char* text;
   int bells;
 };
 
 constexpr Warning kWarnings[] = {
-    {3, &SessionState::warned_three, "Three Minutes Remaining!", 1},
-    {2, &SessionState::warned_two, "Two Minutes Remaining!", 1},
-    {1, &SessionState::warned_one, "Only One Minute Left!!!", 2},
+    {3, &Session::warned_three, "Three Minutes Remaining!", 1},
+    {2, &Session::warned_two, "Two Minutes Remaining!", 1},
+    {1, &Session::warned_one, "Only One Minute Left!!!", 2},
 };
 
 // Minutes since midnight of the day the session started.
-long SessionMinuteNow(Door& door) {
-  MakeTimeText(door);
-  return static_cast<long>(MinutesSinceEpoch(door.os.clock.Now()) -
-                           door.session.session_start_day * 1440);
+long SessionMinuteNow(Session& session) {
+  MakeTimeText(session);
+  return static_cast<long>(MinutesSinceEpoch(session.os.clock.Now()) -
+                           session.session_start_day * 1440);
 }
 
-long MinutesLeftNow(Door& door) {
-  return door.session.session_end - SessionMinuteNow(door) - kMinutesKeptBack;
+long MinutesLeftNow(Session& session) {
+  return session.session_end - SessionMinuteNow(session) - kMinutesKeptBack;
 }
 
-void GiveWarning(Door& door, long minutes_left) {
+void GiveWarning(Session& session, long minutes_left) {
   for (const Warning& w : kWarnings) {
-    if (minutes_left != w.minutes_left || door.session.*w.shown) continue;
-    door.session.*w.shown = true;
-    SendAt(door, 4, pc::kGrey, 9, 50, w.text);
+    if (minutes_left != w.minutes_left || session.*w.shown) continue;
+    session.*w.shown = true;
+    SendAt(session, 4, pc::kGrey, 9, 50, w.text);
     // The bell is for the caller's terminal only.
     for (int bell = 0; bell < w.bells; ++bell) {
-      if (bell > 0) door.os.clock.Delay(100);
-      door.os.serial.SendText("\a");
+      if (bell > 0) session.os.clock.Delay(100);
+      session.os.serial.SendText("\a");
     }
-    door.os.clock.Delay(2000);
-    SendAt(door, pc::kBlack, pc::kGrey, 9, 50,
+    session.os.clock.Delay(2000);
+    SendAt(session, pc::kBlack, pc::kGrey, 9, 50,
            std::string(std::char_traits<char>::length(w.text), ' '));
     return;
   }
 }
 
-[[noreturn]] void EndForTimeUp(Door& door) {
-  SendAt(door, 4, pc::kGrey, 8, 50, "Sorry - Your time is up!");
-  SendAt(door, pc::kWhite, pc::kGrey, 9, 50, "But... I will not count ");
-  SendAt(door, pc::kWhite, pc::kGrey, 10, 50, "this game against you! ");
-  door.os.clock.Delay(3000);
-  EndProgram(0);
-}
 }  // namespace
 
-void StartSessionClock(Door& door) {
-  const LocalTime now = door.os.clock.Now();
-  door.session.session_start_day = static_cast<long>(MinutesSinceEpoch(now) / 1440);
-  const std::string hhmm = MakeTimeText(door);
-  const long hours = std::stol(hhmm.substr(0, 2));
-  const long minutes = std::stol(hhmm.substr(2, 2));
-  door.session.session_end = hours * 60 + minutes + ValueOf(door.caller.drop_minutes_text);
+void ShowTimeUp(Session& session) {
+  SendAt(session, 4, pc::kGrey, 8, 50, "Sorry - Your time is up!");
+  SendAt(session, pc::kWhite, pc::kGrey, 9, 50, "But... I will not count ");
+  SendAt(session, pc::kWhite, pc::kGrey, 10, 50, "this game against you! ");
+  session.os.clock.Delay(3000);
 }
 
-void ClockTick(Door& door) {
-  SessionState& s = door.session;
-  const long left = MinutesLeftNow(door);
+void StartSessionClock(Session& session) {
+  const LocalTime now = session.os.clock.Now();
+  session.session_start_day = static_cast<long>(MinutesSinceEpoch(now) / 1440);
+  const std::string hhmm = MakeTimeText(session);
+  const long hours = std::stol(hhmm.substr(0, 2));
+  const long minutes = std::stol(hhmm.substr(2, 2));
+  session.session_end = hours * 60 + minutes + ValueOf(session.caller.drop_minutes_text);
+}
+
+Ending ClockTick(Session& session) {
+  Session& s = session;
+  const long left = MinutesLeftNow(session);
   if (s.minutes_left != left) {
     s.minutes_left = left;
     ++s.inactivity_count;
-    const SavedCursor cursor = RememberCursor(door);
-    door.os.console.DirectGoTo(25, 42);
-    door.os.console.DirectWrite(pc::kYellow, pc::kGrey, std::to_string(left) + " ");
+    const SavedCursor cursor = RememberCursor(session);
+    session.os.console.DirectGoTo(25, 42);
+    session.os.console.DirectWrite(pc::kYellow, pc::kGrey, std::to_string(left) + " ");
     if (s.game_screen_active) {
-      SendAt(door, pc::kBlack, pc::kGrey, 17, 70, std::to_string(left));
-      SendText(door, Rendition("1;33;47") + " min ");
-      GiveWarning(door, left);
-      if (left <= 0) EndForTimeUp(door);
-      RestoreCursor(door, cursor);
+      SendAt(session, pc::kBlack, pc::kGrey, 17, 70, std::to_string(left));
+      SendText(session, Rendition("1;33;47") + " min ");
+      GiveWarning(session, left);
+      if (left <= 0) return Ending::kTimeUp;
+      RestoreCursor(session, cursor);
     }
   }
-  EndVisitIfCallerGone(door);
+  return NoteIfCallerGone(session) ? Ending::kCallerGone : Ending::kNone;
 }
 
-void EndCallIfTimeUp(Door& door) {
-  if (door.session.game_screen_active && MinutesLeftNow(door) <= 0) EndForTimeUp(door);
+bool TimeIsUp(Session& session) {
+  return session.game_screen_active && MinutesLeftNow(session) <= 0;
 }
 
-std::string MinutesLeftText(const Door& door) {
-  const std::optional<long>& left = door.session.minutes_left;
+std::string MinutesLeftText(const Session& session) {
+  const std::optional<long>& left = session.minutes_left;
   return left ? std::to_string(*left) : "";
 }
 
-void DrawStatusLine(Door& door) {
-  LocalConsole& screen = door.os.console;
+void DrawStatusLine(Session& session) {
+  LocalConsole& screen = session.os.console;
   const auto write = [&](int row, int column,
                          std::initializer_list<std::pair<int, std::string>> parts) {
     if (column > 0) screen.DirectGoTo(row, column);
@@ -126,17 +125,17 @@ void DrawStatusLine(Door& door) {
          {pc::kWhite, "Alt-C"},
          {pc::kYellow, "] "},
          {pc::kWhite, "Chat"}});
-  const std::string name = door.caller.FullName();
+  const std::string name = session.caller.FullName();
   // A name too long to centre is written where the cursor stands, as the PC would.
   const int name_column = 11 - static_cast<int>(name.size() / 2);
   write(25, name_column >= 1 ? name_column : 0, {{pc::kYellow, name}});
   write(25, 23,
         {{pc::kBlack, "\xB3  "},
          {pc::kWhite, "Time Remaining: "},
-         {pc::kYellow, MinutesLeftText(door) + " "},
+         {pc::kYellow, MinutesLeftText(session) + " "},
          {pc::kYellow, " "}});
-  std::string baud = door.caller.baud_text;
-  if (door.local()) {
+  std::string baud = session.caller.baud_text;
+  if (session.local()) {
     baud = "Local";
   } else if (baud == "1920") {
     baud = "19200";
@@ -152,7 +151,7 @@ void DrawStatusLine(Door& door) {
          {pc::kWhite, "Exit Chat"}});
 }
 
-void SetLineDelays(Door& door) {
+void SetLineDelays(Session& session) {
   struct Pacing {
     const char* baud_text;
     int anim_delay;
@@ -165,11 +164,11 @@ void SetLineDelays(Door& door) {
   // A socket or standard-I/O caller has no line speed: paced as the fastest line known.
   constexpr std::string_view kFastestLine = "3840";
   const std::string_view baud =
-      door.os.serial.HandedOver() ? kFastestLine : std::string_view(door.caller.baud_text);
+      session.os.serial.HandedOver() ? kFastestLine : std::string_view(session.caller.baud_text);
   for (const Pacing& p : kPacing) {
     if (baud == p.baud_text) {
-      door.session.anim_delay = p.anim_delay;
-      door.session.bar_delay = p.bar_delay;
+      session.anim_delay = p.anim_delay;
+      session.bar_delay = p.bar_delay;
     }
   }
 }

@@ -2,30 +2,36 @@
 
 #include <string>
 
+#include "door/session/ending.h"
+
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 // Fixes the minute at which the caller's time is over, from the time now and the minutes the
 // drop file allows. Minutes count on across midnight.
-void StartSessionClock(Door& door);
+void StartSessionClock(Session& session);
 
 // Recomputes the minutes left; on a change it counts a minute of inactivity, updates the
-// sysop's status line and, during a game, the player panel, gives the warnings and ends the
-// call when the time is up. Ends the program on a lost carrier.
-void ClockTick(Door& door);
+// sysop's status line and, during a game, the player panel and gives the warnings. Returns
+// kTimeUp when a game's time is over (the cursor left where the warning put it, for
+// ShowTimeUp), kCallerGone when the caller is gone.
+Ending ClockTick(Session& session);
 
-// Ends the call as the tick does when a game is on screen and no minute is left; nothing
-// otherwise. The tick runs only while the door waits, so a key taken without a wait needs this.
-void EndCallIfTimeUp(Door& door);
+// The time-up notice in the message box, left for three seconds.
+void ShowTimeUp(Session& session);
+
+// True when a game is on screen and no minute is left, as the tick finds it. The tick runs
+// only while the door waits, so a key taken without a wait needs this.
+bool TimeIsUp(Session& session);
 
 // The minutes left as the panel and the status line show them: "" before the first tick.
-std::string MinutesLeftText(const Door& door);
+std::string MinutesLeftText(const Session& session);
 
 // Rows 24 and 25 of the sysop's screen; nothing goes to the caller.
-void DrawStatusLine(Door& door);
+void DrawStatusLine(Session& session);
 
 // Animation pauses that suit the caller's line speed.
-void SetLineDelays(Door& door);
+void SetLineDelays(Session& session);
 
 }  // namespace zandrel

@@ -5,6 +5,7 @@
 #include "door/session/key_input.h"
 #include "door/session/terminal.h"
 #include "door/testing/door_fixture.h"
+#include "door/visit/end_call.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -19,8 +20,8 @@ class SessionClockTest : public ::testing::Test {
   // A remote caller on an open line, allowed `minutes` from 21:05.
   void Start(const char* minutes) {
     f.OpenLine();
-    door().caller.drop_minutes_text = minutes;
-    StartSessionClock(door());
+    door().session.caller.drop_minutes_text = minutes;
+    StartSessionClock(door().session);
   }
   Door& door() { return f.door(); }
   const ScreenModel& screen() { return f.console.screen(); }
@@ -30,7 +31,7 @@ class SessionClockTest : public ::testing::Test {
 
 TEST_F(SessionClockTest, KeepsBackTwoMinutesAndShowsThemOnTheStatusLine) {
   Start("10");
-  ClockTick(door());
+  ClockTick(door().session);
   EXPECT_EQ(door().session.minutes_left, 8);
   EXPECT_EQ(screen().Text(25, 42, 2), "8 ");
   EXPECT_EQ(screen().At(25, 42).attribute, (TextAttribute{14, 7}));
@@ -41,10 +42,10 @@ TEST_F(SessionClockTest, KeepsBackTwoMinutesAndShowsThemOnTheStatusLine) {
 
 TEST_F(SessionClockTest, AMinuteThatDoesNotChangeDoesNothing) {
   Start("10");
-  ClockTick(door());
+  ClockTick(door().session);
   f.ClearOutput();
   f.clock.Advance(30000);
-  ClockTick(door());
+  ClockTick(door().session);
   EXPECT_EQ(f.local_bytes(), "");
   EXPECT_EQ(door().session.inactivity_count, 1);
 }
@@ -52,8 +53,8 @@ TEST_F(SessionClockTest, AMinuteThatDoesNotChangeDoesNothing) {
 TEST_F(SessionClockTest, DuringAGameThePanelTimeIsUpdatedAndTheCursorPutBack) {
   Start("10");
   door().session.game_screen_active = true;
-  SendText(door(), "\x1b[22;12H");
-  ClockTick(door());
+  SendText(door().session, "\x1b[22;12H");
+  ClockTick(door().session);
   EXPECT_EQ(f.serial.sent(),
             "\x1b[22;12H\x1b[0;30;47m\x1b[17;70H8\x1b[1;33;47m min \x1b[0;30;43m\x1b[22;12H");
   EXPECT_EQ(f.console.Cursor(), (CursorPosition{22, 12}));
@@ -79,13 +80,13 @@ TEST_F(SessionClockTest, WarningsAtThreeTwoAndOneEachOnce) {
     FakeDoor g;
     g.OpenLine();
     Door& d = g.door();
-    d.caller.drop_minutes_text = "30";
-    StartSessionClock(d);
+    d.session.caller.drop_minutes_text = "30";
+    StartSessionClock(d.session);
     d.session.game_screen_active = true;
     const long start_left = 28;
     for (int left : c.minutes_left_seen) {
       g.clock.Set(LocalTime{1996, 3, 7, 21, static_cast<int>(5 + start_left - left), 0, 0});
-      ClockTick(d);
+      ClockTick(d.session);
     }
     std::string shown = g.serial.sent();
     int bells = 0;
@@ -108,7 +109,7 @@ TEST_F(SessionClockTest, TheOneMinuteWarningRingsTwiceAndIsBlankedAfterTwoSecond
   Start("30");
   door().session.game_screen_active = true;
   f.clock.Set(LocalTime{1996, 3, 7, 21, 32, 0, 0});  // one minute left
-  ClockTick(door());
+  ClockTick(door().session);
   EXPECT_NE(f.serial.sent().find("Only One Minute Left!!!\a\a\x1b[0;30;47m\x1b[9;50H" +
                                  std::string(23, ' ')),
             std::string::npos);
@@ -118,13 +119,15 @@ TEST_F(SessionClockTest, TheOneMinuteWarningRingsTwiceAndIsBlankedAfterTwoSecond
 TEST_F(SessionClockTest, TimeUpEndsTheCallOnlyWhileAGameIsOnScreen) {
   Start("5");
   f.clock.Set(LocalTime{1996, 3, 7, 21, 20, 0, 0});  // long past the end
-  ClockTick(door());                                 // the menu: nothing happens
+  ClockTick(door().session);                         // the menu: nothing happens
   EXPECT_EQ(door().session.minutes_left, -12);
   door().session.game_screen_active = true;
-  ClockTick(door());  // no change of the minute: still nothing
+  ClockTick(door().session);  // no change of the minute: still nothing
   f.clock.Set(LocalTime{1996, 3, 7, 21, 21, 0, 0});
+  const Ending ending = ClockTick(door().session);
+  EXPECT_EQ(ending, Ending::kTimeUp);
   try {
-    ClockTick(door());
+    EndCall(door(), ending);
     FAIL() << "time up did not end the call";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
@@ -140,14 +143,16 @@ TEST_F(SessionClockTest, ACallThatCrossesMidnightKeepsItsMinutes) {
   f.clock.Set(LocalTime{1996, 3, 7, 23, 50, 0, 0});
   Start("30");
   f.clock.Set(LocalTime{1996, 3, 8, 0, 10, 0, 0});
-  ClockTick(door());
+  ClockTick(door().session);
   EXPECT_EQ(door().session.minutes_left, 8);
 }
 
 TEST_F(SessionClockTest, LostCarrierIsNoticedAtTheEndOfATick) {
   Start("30");
   f.serial.DropCarrier();
-  EXPECT_THROW(ClockTick(door()), ProgramExit);
+  const Ending ending = ClockTick(door().session);
+  EXPECT_EQ(ending, Ending::kCallerGone);
+  EXPECT_THROW(EndCall(door(), ending), ProgramExit);
   EXPECT_NE(f.ReadFile("zandrel.log").find("carrier dropped"), std::string::npos);
 }
 
@@ -161,11 +166,11 @@ TEST(StatusLineTest, DrawsRowsTwentyFourAndTwentyFiveForTheSysopOnly) {
     FakeDoor f;
     f.OpenLine();
     Door& d = f.door();
-    d.caller.baud_text = c.baud;
-    d.caller.first_name = "JOHN";
-    d.caller.last_name = "SMITH";  // 10 characters: centred from column 6
+    d.session.caller.baud_text = c.baud;
+    d.session.caller.first_name = "JOHN";
+    d.session.caller.last_name = "SMITH";  // 10 characters: centred from column 6
     d.session.minutes_left = 28;
-    DrawStatusLine(d);
+    DrawStatusLine(d.session);
     const ScreenModel& s = f.console.screen();
     EXPECT_EQ(f.serial.sent(), "");
     EXPECT_EQ(TextAt(s, 24, 4, "Current Player"), "Current Player");
@@ -198,8 +203,8 @@ TEST(LineDelaysTest, PausesFollowTheLineSpeed) {
                {"0 BA", 50, 80}, {"4800", 0, 0},   {"", 0, 0}};
   for (const auto& c : cases) {
     FakeDoor f;
-    f.door().caller.baud_text = c.baud;
-    SetLineDelays(f.door());
+    f.door().session.caller.baud_text = c.baud;
+    SetLineDelays(f.door().session);
     EXPECT_EQ(f.door().session.anim_delay, c.anim) << c.baud;
     EXPECT_EQ(f.door().session.bar_delay, c.bar) << c.baud;
   }

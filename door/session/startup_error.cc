@@ -1,19 +1,18 @@
 #include "door/session/startup_error.h"
 
-#include "door/door.h"
-#include "platform/program_exit.h"
+#include "door/session/session.h"
 
 namespace zandrel {
 
-void StartupAlarm(Door& door) {
-  door.os.speaker.Beep(1800, 75);
-  door.os.speaker.Beep(1400, 75);
+void StartupAlarm(Session& session) {
+  session.os.speaker.Beep(1800, 75);
+  session.os.speaker.Beep(1400, 75);
 }
 
-void FailStartup(Door& door, std::initializer_list<std::string> lines) {
-  LocalConsole& screen = door.os.console;
+std::string ShowStartupProblem(Session& session, std::initializer_list<std::string> lines) {
+  LocalConsole& screen = session.os.console;
   screen.DirectClear();
-  StartupAlarm(door);
+  StartupAlarm(session);
   int row = 1;
   std::string message;
   for (const std::string& line : lines) {
@@ -23,7 +22,7 @@ void FailStartup(Door& door, std::initializer_list<std::string> lines) {
     message += line.substr(0, line.find_last_not_of(' ') + 1);
   }
   screen.DirectGoTo(row, 1);
-  EndProgram(kStartupFailureExitCode, message);
+  return message;
 }
 
 }  // namespace zandrel

@@ -1,15 +1,16 @@
 #include "door/session/terminal.h"
 
-#include "door/door.h"
-#include "door/session/error_log.h"
+#include "door/session/hang_up.h"
+#include "door/session/session.h"
 #include "platform/pc_colour.h"
 
 namespace zandrel {
 
-void SendText(Door& door, std::string_view text) {
-  door.os.console.Write(text);
-  EndVisitIfCallerGone(door);
-  if (!door.local()) door.os.serial.SendText(text);
+void SendText(Session& session, std::string_view text) {
+  if (session.caller_gone) return;
+  session.os.console.Write(text);
+  if (NoteIfCallerGone(session)) return;
+  if (!session.local()) session.os.serial.SendText(text);
 }
 
 std::string CursorTo(int row, int column) {
@@ -28,27 +29,27 @@ std::string ColorAt(int foreground, int background, int row, int column) {
          CursorTo(row, column);
 }
 
-void SetColorAt(Door& door, int foreground, int background, int row, int column) {
-  SendText(door, ColorAt(foreground, background, row, column));
+void SetColorAt(Session& session, int foreground, int background, int row, int column) {
+  SendText(session, ColorAt(foreground, background, row, column));
 }
 
-void SendAt(Door& door, int foreground, int background, int row, int column,
+void SendAt(Session& session, int foreground, int background, int row, int column,
             std::string_view text) {
-  SetColorAt(door, foreground, background, row, column);
-  SendText(door, text);
+  SetColorAt(session, foreground, background, row, column);
+  SendText(session, text);
 }
 
-void SendArt(Door& door, const ScreenArt& art) {
-  for (const std::string& piece : art) SendText(door, piece);
+void SendArt(Session& session, const ScreenArt& art) {
+  for (const std::string& piece : art) SendText(session, piece);
 }
 
-SavedCursor RememberCursor(Door& door) {
-  const CursorPosition at = door.os.console.Cursor();
+SavedCursor RememberCursor(Session& session) {
+  const CursorPosition at = session.os.console.Cursor();
   return SavedCursor{at.row, at.column};
 }
 
-void RestoreCursor(Door& door, SavedCursor saved) {
-  SetColorAt(door, pc::kBlack, pc::kBrown, saved.row, saved.column);
+void RestoreCursor(Session& session, SavedCursor saved) {
+  SetColorAt(session, pc::kBlack, pc::kBrown, saved.row, saved.column);
 }
 
 }  // namespace zandrel

@@ -6,7 +6,7 @@
 
 namespace zandrel {
 
-struct Door;
+struct Session;
 
 inline constexpr std::string_view kCsi = "\x1b[";
 // Light grey on black and an empty screen: how the door leaves the caller's terminal.
@@ -29,16 +29,17 @@ std::string Rendition(std::string_view parameters);
 using ScreenArt = std::vector<std::string>;
 
 // Writes a text to the sysop's screen and, unless the session is local, queues it for the
-// caller; a lost carrier ends the program through the error log.
-void SendText(Door& door, std::string_view text);
+// caller. A caller found gone is noted (see hang_up.h) and nothing more is written.
+void SendText(Session& session, std::string_view text);
 
 // One sequence that sets PC colours (foreground 0-15, background 0-7) and places the cursor.
 std::string ColorAt(int foreground, int background, int row, int column);
-void SetColorAt(Door& door, int foreground, int background, int row, int column);
+void SetColorAt(Session& session, int foreground, int background, int row, int column);
 // SetColorAt, then the text: the door's usual write.
-void SendAt(Door& door, int foreground, int background, int row, int column, std::string_view text);
+void SendAt(Session& session, int foreground, int background, int row, int column,
+            std::string_view text);
 
-void SendArt(Door& door, const ScreenArt& art);
+void SendArt(Session& session, const ScreenArt& art);
 
 // Remembers the cursor of the sysop's screen, which mirrors the caller's, and puts it back
 // with black on brown as the current colour.
@@ -46,7 +47,7 @@ struct SavedCursor {
   int row;
   int column;
 };
-SavedCursor RememberCursor(Door& door);
-void RestoreCursor(Door& door, SavedCursor saved);
+SavedCursor RememberCursor(Session& session);
+void RestoreCursor(Session& session, SavedCursor saved);
 
 }  // namespace zandrel

@@ -25,9 +25,9 @@ std::string AllPieces(const ScreenArt& art) {
 FakeDoor::FakeDoor()
     : directory(MakeScratchDirectory()),
       door_(DoorServices{console, keyboard, clock, speaker, random, serial, waiter, directory}) {
-  door_.caller.baud_text = "2400";
-  door_.caller.first_name = "JOHN";
-  door_.caller.last_name = "SMITH";
+  door_.session.caller.baud_text = "2400";
+  door_.session.caller.first_name = "JOHN";
+  door_.session.caller.last_name = "SMITH";
 }
 
 FakeDoor::~FakeDoor() {
@@ -37,8 +37,8 @@ FakeDoor::~FakeDoor() {
 
 void StartClockWithMinutesLeft(Door& door, int minutes) {
   constexpr int kMinutesKeptBack = 2;
-  door.caller.drop_minutes_text = std::to_string(minutes + kMinutesKeptBack);
-  StartSessionClock(door);
+  door.session.caller.drop_minutes_text = std::to_string(minutes + kMinutesKeptBack);
+  StartSessionClock(door.session);
   door.session.minutes_left = minutes;
 }
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "door/door.h"
 #include "door/line/testing/fake_serial_port.h"
 #include "door/session/terminal.h"
+#include "door/visit/door.h"
 #include "platform/keyboard.h"
 #include "platform/local_console.h"
 #include "platform/terminal_output.h"
@@ -29,7 +29,7 @@ class FakeDoor {
   ~FakeDoor();
 
   Door& door() { return door_; }
-  void MakeLocal() { door_.caller.baud_text = "0 BA"; }
+  void MakeLocal() { door_.session.caller.baud_text = "0 BA"; }
   // Opens the line as a remote session would.
   void OpenLine() { serial.ForceOpen(); }
   // What the sysop's screen has received since the last Clear.

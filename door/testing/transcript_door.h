@@ -14,14 +14,14 @@ class TranscriptDoor {
   TranscriptDoor()
       : door_(DoorServices{fake.console, fake.keyboard, clock_, fake.speaker, fake.random,
                            fake.serial, fake.waiter, fake.directory}) {
-    door_.caller = fake.door().caller;
-    door_.caller.baud_text = "0 BA";
+    door_.session.caller = fake.door().session.caller;
+    door_.session.caller.baud_text = "0 BA";
   }
 
   Door& door() { return door_; }
   // Makes the session remote, with the caller's line open.
   void OpenLine() {
-    door_.caller.baud_text = "2400";
+    door_.session.caller.baud_text = "2400";
     fake.OpenLine();
   }
   const std::string& transcript() const { return fake.local_bytes(); }

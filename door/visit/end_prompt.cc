@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "door/door.h"
 #include "door/records/farewell.h"
 #include "door/records/high_scores.h"
 #include "door/session/key_input.h"
 #include "door/session/terminal.h"
+#include "door/visit/door.h"
+#include "door/visit/end_call.h"
 #include "league/door_league.h"
 #include "platform/program_exit.h"
 
@@ -35,15 +36,17 @@ const PromptLine kPrompt[] = {
 
 void RunEndPrompt(Door& door) {
   for (const PromptLine& line : kPrompt) {
-    SendAt(door, line.foreground, pc::kGrey, line.row, line.column, line.text);
+    SendAt(door.session, line.foreground, pc::kGrey, line.row, line.column, line.text);
   }
-  if (GetKeyOneOf(door, "\rYN") != "N") {
-    ShowHighScores(door);
-    league::ShowLeaguePage(door);
+  const KeyEvent answer = GetKeyOneOf(door.session, "\rYN");
+  EndCallUnlessGoingOn(door, answer.ending);
+  if (answer.key != "N") {
+    EndCallUnlessGoingOn(door, ShowHighScores(door.session));
+    EndCallUnlessGoingOn(door, league::ShowLeaguePage(door.session));
   }
-  ShowFarewell(door);
-  SendText(door, Rendition("0"));
-  EndProgram(0);
+  ShowFarewell(door.session);
+  SendText(door.session, Rendition("0"));
+  EndCall(door, Ending::kCallerQuit);
 }
 
 }  // namespace zandrel

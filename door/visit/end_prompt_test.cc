@@ -15,8 +15,8 @@ class EndPromptTest : public ::testing::Test {
  protected:
   EndPromptTest() {
     fake_.OpenLine();
-    fake_.door().node.ansi_bulletin_path = "HiRulk.ans";
-    fake_.door().node.ascii_bulletin_path = "HiRulk.asc";
+    fake_.door().session.node.ansi_bulletin_path = "HiRulk.ans";
+    fake_.door().session.node.ascii_bulletin_path = "HiRulk.asc";
     PutPlayersOnDisk(fake_, NumberedPlayers(3));
     fake_.WriteFile("rulkwin.dat", "ALICE COOPER\r\n1,234\r\n");
   }

@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "door/door.h"
 #include "door/game/practice.h"
 #include "door/records/high_scores.h"
 #include "door/session/key_input.h"
 #include "door/session/screen_set.h"
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
+#include "door/visit/door.h"
+#include "door/visit/end_call.h"
 #include "door/visit/start_game.h"
 #include "league/door_league.h"
 #include "platform/program_exit.h"
@@ -22,37 +23,41 @@ const std::string kMakeSelection = "\xC4\xC4\xC4\xC4\xC4 Make Selection \xC4\xC4
 
 // True when the caller confirms.
 bool ConfirmQuit(Door& door) {
-  SendAt(door, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
-  if (GetKeyOneOf(door, "YN\r") == "N") {
-    SendAt(door, pc::kBlack, pc::kGrey, 8, 49, kMakeSelection);
+  SendAt(door.session, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
+  const KeyEvent answer = GetKeyOneOf(door.session, "YN\r");
+  EndCallUnlessGoingOn(door, answer.ending);
+  if (answer.key == "N") {
+    SendAt(door.session, pc::kBlack, pc::kGrey, 8, 49, kMakeSelection);
     return false;
   }
   return true;
 }
 
 void ShowHighScoresAndComeBack(Door& door) {
-  ShowHighScores(door);
-  league::ShowLeaguePage(door);
-  SendArt(door, LaneScreenArt());
-  DrawStatusLine(door);
+  EndCallUnlessGoingOn(door, ShowHighScores(door.session));
+  EndCallUnlessGoingOn(door, league::ShowLeaguePage(door.session));
+  SendArt(door.session, LaneScreenArt());
+  DrawStatusLine(door.session);
 }
 
 }  // namespace
 
 void RunMainMenu(Door& door) {
   for (;;) {
-    switch (GetKeyOneOf(door, "SHIQ")[0]) {
+    const KeyEvent choice = GetKeyOneOf(door.session, "SHIQ");
+    EndCallUnlessGoingOn(door, choice.ending);
+    switch (choice.key[0]) {
       case 'Q':
         if (ConfirmQuit(door)) {
-          SendText(door, kClearToGreyOnBlack);
-          EndProgram(0);
+          SendText(door.session, kClearToGreyOnBlack);
+          EndCall(door, Ending::kCallerQuit);
         }
         break;
       case 'H':
         ShowHighScoresAndComeBack(door);
         break;
       case 'I':
-        RunInstructionsAndPractice(door);
+        EndCallUnlessGoingOn(door, RunInstructionsAndPractice(door.session, door.game));
         break;
       case 'S':
         StartGame(door);

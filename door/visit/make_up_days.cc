@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "door/door.h"
 #include "door/game/lane.h"
 #include "door/game/message_box.h"
 #include "door/records/make_up_calendar.h"
@@ -10,6 +9,8 @@
 #include "door/session/player_panel.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"
+#include "door/visit/door.h"
+#include "door/visit/end_call.h"
 #include "door/visit/play_games.h"
 
 namespace zandrel {
@@ -18,26 +19,28 @@ namespace {
 
 // Puts the game screen back where the calendar covered it and readies the panel.
 void LeaveCalendarForGames(Door& door) {
-  ReloadPlayer(door);
-  ClearLaneMarks(door);
-  DrawFullRack(door);
-  SendArt(door, ScoreSheetStripArt());
-  SendAt(door, pc::kWhite, pc::kGrey, 12, 32, std::string(39, '\xC4'));
-  BlankMessageBox(door);
+  ReloadPlayer(door.session);
+  ClearLaneMarks(door.session);
+  DrawFullRack(door.session);
+  SendArt(door.session, ScoreSheetStripArt());
+  SendAt(door.session, pc::kWhite, pc::kGrey, 12, 32, std::string(39, '\xC4'));
+  BlankMessageBox(door.session);
   door.session.strike_count = 0;
   door.session.spare_count = 0;
   door.records.known_player = true;
-  DrawPlayerPanel(door);
-  door.game.games_left = door.node.games_per_day;
+  DrawPlayerPanel(door.session);
+  door.game.games_left = door.session.node.games_per_day;
 }
 
 }  // namespace
 
 void MakeUpDays(Door& door) {
   for (;;) {
-    SendArt(door, MakeUpCalendarArt());
+    SendArt(door.session, MakeUpCalendarArt());
     door.session.game_screen_active = false;
-    if (!ChooseMakeUpDay(door)) return;
+    const MakeUpChoice choice = ChooseMakeUpDay(door.session, door.records);
+    EndCallUnlessGoingOn(door, choice.ending);
+    if (!choice.day) return;
     LeaveCalendarForGames(door);
     PlayGames(door);
   }

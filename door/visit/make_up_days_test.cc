@@ -29,11 +29,11 @@ size_t Count(const std::string& text, const std::string& part) {
 class MakeUpDaysTest : public ::testing::Test {
  protected:
   MakeUpDaysTest() {
-    door().node.games_per_day = 1;
+    door().session.node.games_per_day = 1;
     StartClockWithMinutesLeft(door(), 30);
     PutPlayersOnDisk(td_.fake, {MakeRecord("JOHN SMITH", "03-07-1996", "50", "50", "50",
                                            "XOXOXXX" + std::string(24, 'O'), "1")});
-    LookUpPlayer(door());
+    LookUpPlayer(door().session, door().records);
     td_.ClearTranscript();
   }
 
@@ -80,7 +80,7 @@ TEST_F(MakeUpDaysTest, ChosenDayIsPlayedAndMarkedThenTheCalendarComesBack) {
 }
 
 TEST_F(MakeUpDaysTest, GamesOfTheDayFollowTheNodesAllowance) {
-  door().node.games_per_day = 2;
+  door().session.node.games_per_day = 2;
   Type("M4\r" + kGutterGame + "\rY" + kGutterGame + "\r" + "Q");
   MakeUpDays(door());
   EXPECT_EQ(Callers().Get(F::kGamesPlayed), "3");
@@ -90,7 +90,7 @@ TEST_F(MakeUpDaysTest, GamesOfTheDayFollowTheNodesAllowance) {
 TEST_F(MakeUpDaysTest, ThreeDaysAVisit) {
   PutPlayersOnDisk(td_.fake, {MakeRecord("JOHN SMITH", "03-07-1996", "50", "50", "50",
                                          "OOOOOOX" + std::string(24, 'O'), "1")});
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   Type("M1\r" + kGutterGame + "\r" + "M2\r" + kGutterGame + "\r" + "M3\r" + kGutterGame + "\r" +
        "M");
   MakeUpDays(door());
@@ -103,7 +103,7 @@ TEST_F(MakeUpDaysTest, ThreeDaysAVisit) {
 TEST_F(MakeUpDaysTest, NoneLeftToMakeUpEndsTheDays) {
   PutPlayersOnDisk(td_.fake, {MakeRecord("JOHN SMITH", "03-07-1996", "50", "50", "50",
                                          "XXXXXXX" + std::string(24, 'O'), "1")});
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   Type("M");
   MakeUpDays(door());
   EXPECT_NE(transcript().find(" You have none to make up! "), std::string::npos);

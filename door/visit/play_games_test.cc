@@ -35,15 +35,14 @@ class ScriptedBalls {
   const std::vector<std::string>& rolled() const { return rolled_; }
 
   BallThrower Thrower() {
-    return [this](Door& door) {
-      Roll(door);
-      return BallOutcome::kRolled;
+    return [this](Session&, GameState& game) {
+      Roll(game);
+      return Ending::kNone;
     };
   }
 
  private:
-  void Roll(Door& door) {
-    GameState& game = door.game;
+  void Roll(GameState& game) {
     rolled_.push_back(std::to_string(game.frame_no) + "." + std::to_string(game.ball_no));
     EXPECT_FALSE(game.left_gutter || game.right_gutter) << rolled_.back();
     EXPECT_TRUE(std::all_of(game.rack.hit.begin(), game.rack.hit.end(), [](uint8_t f) {
@@ -55,7 +54,7 @@ class ScriptedBalls {
       EXPECT_EQ(game.rack.down, last_hit_) << rolled_.back();
     }
     ASSERT_FALSE(pins_.empty()) << "more balls than the script has";
-    KnockStanding(door, pins_.front());
+    KnockStanding(game, pins_.front());
     pins_.pop_front();
     last_hit_ = game.rack.hit;
   }
@@ -69,7 +68,7 @@ class PlayGamesTest : public ::testing::Test {
  protected:
   PlayGamesTest() {
     fake_.OpenLine();
-    door().node.games_per_day = 1;
+    door().session.node.games_per_day = 1;
     StartClockWithMinutesLeft(door(), 30);
   }
 
@@ -85,7 +84,7 @@ class PlayGamesTest : public ::testing::Test {
   }
 
   void Play(int games_per_day) {
-    LookUpPlayer(door());
+    LookUpPlayer(door().session, door().records);
     door().game.games_left = games_per_day;
     fake_.ClearOutput();
     fake_.clock.ClearDelays();
@@ -111,7 +110,7 @@ class PlayGamesTest : public ::testing::Test {
 // The final score names the caller inside the box: a name too long for it is cut at column 76.
 TEST_F(PlayGamesTest, TheFinalScoreCutsALongNameAtTheBox) {
   door().session.comments_on = false;
-  door().caller.first_name = "BARTHOLOMEW-WINTERBOTTOM";
+  door().session.caller.first_name = "BARTHOLOMEW-WINTERBOTTOM";
   balls_.Add(kAllGutters);
   fake_.keyboard.TypeText("\r");
   Play(1);
@@ -136,7 +135,7 @@ TEST_F(PlayGamesTest, OneGameAllGuttersWithoutComments) {
                                         "5;74 15/7 0",
                                         "8;50 15/7 0 points \x1b[0;1;33;47mJOHN",
                                         "9;50 15/7 Your average is: [\x1b[0;30;47m" +
-                                            door().records.average_text + "\x1b[0;1;37;47m]",
+                                            door().session.average_text + "\x1b[0;1;37;47m]",
                                         "10;50 8/7     Press [Enter]    ",
                                     }));
   // With no game left the visit goes on at once: nothing after the Enter.
@@ -223,17 +222,18 @@ TEST_F(PlayGamesTest, NoEndsTheGamesWithGamesLeft) {
 // A caller who confirms quitting in the fifth frame: the score so far is recorded, the
 // farewell is shown, the bulletins are written and the program ends with 0.
 TEST_F(PlayGamesTest, QuitMidGameRecordsTheScoreSoFarAndSaysFarewell) {
-  door().node.ansi_bulletin_path = "HiRulk.ans";
-  door().node.ascii_bulletin_path = "HiRulk.asc";
+  door().session.node.ansi_bulletin_path = "HiRulk.ans";
+  door().session.node.ascii_bulletin_path = "HiRulk.asc";
   door().session.comments_on = false;
   balls_.Add({5, 4, 4, 4, 6, 3, 6, 3});
   const BallThrower scripted = balls_.Thrower();
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   door().game.games_left = 1;
   fake_.ClearOutput();
   try {
-    PlayGames(door(),
-              [&](Door& d) { return balls_.done() ? BallOutcome::kCallerQuit : scripted(d); });
+    PlayGames(door(), [&](Session& session, GameState& game) {
+      return balls_.done() ? Ending::kCallerQuit : scripted(session, game);
+    });
     FAIL() << "the visit went on";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
@@ -274,21 +274,21 @@ TEST_F(PlayGamesTest, EachGameStartsClean) {
   const BallThrower scripted = balls_.Thrower();
   balls_.Add(kAllGutters);
   fake_.keyboard.TypeText("\r");
-  LookUpPlayer(door());
+  LookUpPlayer(door().session, door().records);
   const int games_before = door().records.games_this_month;
   door().game.games_left = 1;
   door().session.comments_on = false;
-  PlayGames(door(), [&](Door& d) {
+  PlayGames(door(), [&](Session& session, GameState& game) {
     if (!checked) {
       checked = true;
-      EXPECT_FALSE(d.game.split_flag || d.game.tough_split_flag);
-      EXPECT_FALSE(d.session.practice_mode);
-      EXPECT_TRUE(d.session.game_screen_active);
-      EXPECT_EQ(d.session.strike_count + d.session.spare_count, 0);
-      EXPECT_EQ(d.records.games_this_month, games_before + 1);
-      EXPECT_EQ(d.game.games_left, 0);
+      EXPECT_FALSE(game.split_flag || game.tough_split_flag);
+      EXPECT_FALSE(session.practice_mode);
+      EXPECT_TRUE(session.game_screen_active);
+      EXPECT_EQ(session.strike_count + session.spare_count, 0);
+      EXPECT_EQ(door().records.games_this_month, games_before + 1);
+      EXPECT_EQ(game.games_left, 0);
     }
-    return scripted(d);
+    return scripted(session, game);
   });
   EXPECT_TRUE(checked);
 }

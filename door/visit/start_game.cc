@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "door/door.h"
 #include "door/game/message_box.h"
 #include "door/session/player_panel.h"
 #include "door/session/terminal.h"
+#include "door/visit/door.h"
 #include "door/visit/end_prompt.h"
 #include "door/visit/make_up_days.h"
 #include "door/visit/play_games.h"
@@ -24,9 +24,9 @@ constexpr std::string_view kPlayedTodayNotice[] = {
 void TellPlayedToday(Door& door) {
   int row = 8;
   for (std::string_view line : kPlayedTodayNotice) {
-    SendAt(door, pc::kWhite, pc::kGrey, row++, 48, line);
+    SendAt(door.session, pc::kWhite, pc::kGrey, row++, 48, line);
   }
-  door.os.clock.Delay(kNoticeMs);
+  door.session.os.clock.Delay(kNoticeMs);
 }
 
 }  // namespace
@@ -38,9 +38,9 @@ void StartGame(Door& door) {
     // The look-up left the caller's day flags in the days text for the make-up days.
     door.records.played_today = false;
   } else {
-    BlankMessageBox(door);
-    DrawPlayerPanel(door);
-    door.game.games_left = door.node.games_per_day;
+    BlankMessageBox(door.session);
+    DrawPlayerPanel(door.session);
+    door.game.games_left = door.session.node.games_per_day;
     PlayGames(door);
   }
   MakeUpDays(door);

@@ -23,9 +23,9 @@ const std::string kGutterGame(2 * 21, ' ');
 class StartGameTest : public ::testing::Test {
  protected:
   StartGameTest() {
-    door().node.games_per_day = 1;
-    door().node.ansi_bulletin_path = (td_.fake.directory / "HiRulk.ans").string();
-    door().node.ascii_bulletin_path = (td_.fake.directory / "HiRulk.asc").string();
+    door().session.node.games_per_day = 1;
+    door().session.node.ansi_bulletin_path = (td_.fake.directory / "HiRulk.ans").string();
+    door().session.node.ascii_bulletin_path = (td_.fake.directory / "HiRulk.asc").string();
     StartClockWithMinutesLeft(door(), 30);
   }
 
@@ -35,7 +35,7 @@ class StartGameTest : public ::testing::Test {
   // Runs the "S" choice to the end of the program; its exit code.
   int Start(const std::string& keys) {
     td_.fake.keyboard.TypeText(keys.c_str());
-    LookUpPlayer(door());
+    LookUpPlayer(door().session, door().records);
     td_.ClearTranscript();
     try {
       StartGame(door());
@@ -72,7 +72,7 @@ TEST_F(StartGameTest, PlayedTodayGoesStraightToMakeUpDays) {
 }
 
 TEST_F(StartGameTest, FirstGameOfTheDayThenMakeUpDaysThenTheEnd) {
-  door().node.games_per_day = 2;
+  door().session.node.games_per_day = 2;
   EXPECT_EQ(Start(kGutterGame + "\rN" + "Q" + "N"), 0);
 
   const std::string blank_box = ColorAt(15, 7, 8, 48) + std::string(29, ' ') +

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "door/bbs/node_setup.h"
-#include "door/door.h"
 #include "door/records/player_file.h"
 #include "door/records/standings_files.h"
 #include "door/session/error_log.h"
@@ -12,6 +11,8 @@
 #include "door/session/session_clock.h"
 #include "door/session/startup_error.h"
 #include "door/session/terminal.h"
+#include "door/visit/door.h"
+#include "door/visit/end_call.h"
 #include "door/visit/main_menu.h"
 #include "nodecfg/text_lines.h"
 #include "platform/program_exit.h"
@@ -39,59 +40,56 @@ void AnsiTest(Door& door) {
       Rendition("0") + PaddedTo80("[Y]es - Continue and Play Zandrel..."),
       "[N]o - Abort the game and go back to the board",
   };
-  for (const std::string& text : texts) SendText(door, text);
-  if (GetKeyOneOf(door, "YN") == "N") EndProgram(0);
+  for (const std::string& text : texts) SendText(door.session, text);
+  const KeyEvent answer = GetKeyOneOf(door.session, "YN");
+  EndCallUnlessGoingOn(door, answer.ending);
+  if (answer.key == "N") EndCall(door, Ending::kCallerQuit);
 }
 
 int NodeNumber(std::string_view node_text) { return static_cast<int>(ValueOf(node_text)); }
 
-[[noreturn]] void Visit(Door& door, std::string_view node_argument) {
-  SessionState& s = door.session;
+}  // namespace
+
+void RunDoor(Door& door, std::string_view node_argument) {
+  Session& s = door.session;
   s.node_text = node_argument.empty() ? "1" : std::string(node_argument);
   const int node = NodeNumber(s.node_text);
   if (node < 1 || node > 9) {
-    FailStartup(door,
-                {"Invalid Node number given on command line. Nodes 1 thru 9 Only are allowed!"});
+    EndProgram(kStartupFailureExitCode,
+               ShowStartupProblem(door.session, {"Invalid Node number given on command line. "
+                                                 "Nodes 1 thru 9 Only are allowed!"}));
   }
-  LoadNodeSetup(door, s.node_text);
+  if (const auto problem = LoadNodeSetup(door.session, s.node_text)) {
+    EndProgram(kStartupFailureExitCode, *problem);
+  }
   try {
     // Found out now, not after a whole game: nothing has been shown to the caller yet.
-    CheckPlayerFileReplaceable(door);
+    CheckPlayerFileReplaceable(door.session);
   } catch (const FileError& error) {
-    LogFileError(door, error);
+    LogFileError(door.session, error);
     throw;
   }
   try {
-    StartSessionClock(door);
-    SetLineDelays(door);
-    LookUpPlayer(door);
+    StartSessionClock(door.session);
+    SetLineDelays(door.session);
+    if (!LookUpPlayer(door.session, door.records)) EndCall(door, Ending::kPlayerFileFull);
     door.records.make_up_count = 0;
     s.warned_one = s.warned_two = s.warned_three = false;
     s.game_screen_active = false;
-    if (door.caller.graphics_text == "0") AnsiTest(door);
-    SendArt(door, LaneScreenArt());
-    ClockTick(door);
-    DrawStatusLine(door);
+    if (door.session.caller.graphics_text == "0") AnsiTest(door);
+    SendArt(door.session, LaneScreenArt());
+    EndCallUnlessGoingOn(door, ClockTick(door.session));
+    DrawStatusLine(door.session);
     s.strike_count = 0;
     s.spare_count = 0;
     s.game_screen_active = false;
     RunMainMenu(door);
   } catch (const FileError& error) {
-    LogFileError(door, error);
-    TellCallerOfFileError(door, error);
+    LogFileError(door.session, error);
+    TellCallerOfFileError(door.session, error);
     throw;
-  }
-}
-
-}  // namespace
-
-void RunDoor(Door& door, std::string_view node_argument) {
-  try {
-    Visit(door, node_argument);
-  } catch (const ProgramExit& exit) {
-    // However deep below the signal was noticed, its one block is written here.
-    if (exit.signal_number != 0) LogEndBySignal(door, exit.signal_number);
-    throw;
+  } catch (const StandingsWaitStopped& stop) {
+    EndCall(door, stop.ending);
   }
 }
 

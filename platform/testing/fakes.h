@@ -68,10 +68,11 @@ class FixedRandom : public RandomSource {
 class FakeWaiter : public InputWaiter {
  public:
   explicit FakeWaiter(FakeClock& clock) : clock_(clock) {}
-  void Wait(int timeout_milliseconds) override {
+  WaitResult Wait(int timeout_milliseconds) override {
     ++waits_;
     clock_.Advance(timeout_milliseconds);
     if (on_wait_) on_wait_();
+    return WaitResult::kWoken;
   }
   void OnWait(std::function<void()> hook) { on_wait_ = std::move(hook); }
   int waits() const { return waits_; }

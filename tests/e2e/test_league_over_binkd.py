@@ -134,8 +134,12 @@ class LeagueOverBinkdTest(unittest.TestCase):
         self.first.round(at=today)
         self.rounds_until(lambda: self.holds(self.hub, self.first), boards=[self.hub], at=today)
         inbound = self.second.mailer.secure_inbound
-        lost = wait_until(lambda: [n for n in os.listdir(inbound) if "_2-5020-2-0_" in n],
-                          what="the forwarded packet at the second member")
+
+        def forwarded():
+            return [n for n in os.listdir(inbound) if "_2-5020-2-0_" in n]
+        # The hub's next rounds queue what a busy mailer kept it from queueing, as its timer would.
+        lost = self.rounds_until(forwarded, boards=[self.hub], at=today,
+                                 what="the forwarded packet at the second member")
         for name in lost:
             os.remove(os.path.join(inbound, name))
         self.second.round(at=today)

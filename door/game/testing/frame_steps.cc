@@ -1,11 +1,11 @@
 #include "door/game/testing/frame_steps.h"
 
-#include "door/door.h"
+#include "door/game/game_state.h"
+#include "door/session/session.h"
 
 namespace zandrel {
 
-void PrepareRack(Door& door) {
-  GameState& game = door.game;
+void PrepareRack(GameState& game) {
   if (game.ball_no == 1) {
     game.rack.Clear();
   } else {
@@ -15,25 +15,24 @@ void PrepareRack(Door& door) {
   game.left_gutter = game.right_gutter = false;
 }
 
-void Knock(Door& door, const std::vector<int>& pins) {
-  PinRack& rack = door.game.rack;
+void Knock(GameState& game, const std::vector<int>& pins) {
+  PinRack& rack = game.rack;
   for (int pin : pins) {
     rack.hit[pin] = 1;
-    if (door.game.ball_no == 2) rack.down[pin] = 1;
+    if (game.ball_no == 2) rack.down[pin] = 1;
   }
 }
 
-void KnockStanding(Door& door, int count) {
-  PinRack& rack = door.game.rack;
+void KnockStanding(GameState& game, int count) {
+  PinRack& rack = game.rack;
   for (int pin = 1, knocked = 0; pin <= 10 && knocked < count; ++pin) {
     if (rack.down[pin]) continue;
-    Knock(door, {pin});
+    Knock(game, {pin});
     ++knocked;
   }
 }
 
-void NextBall(Door& door) {
-  GameState& game = door.game;
+void NextBall(GameState& game) {
   if (game.ball_no == 1 && !game.game_over && !game.sheet.strike[game.frame_no]) {
     game.ball_no = 2;
     return;

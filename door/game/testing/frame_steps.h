@@ -4,15 +4,16 @@
 
 namespace zandrel {
 
-struct Door;
+struct GameState;
+struct Session;
 
 // The frame loop's handling of the rack and of the frame and ball numbers around one ball, for
 // tests that score balls without throwing them: PrepareRack, then Knock or KnockStanding for
 // the pins the ball takes, then the scoring under test, then NextBall.
-void PrepareRack(Door& door);
-void Knock(Door& door, const std::vector<int>& pins);
+void PrepareRack(GameState& game);
+void Knock(GameState& game, const std::vector<int>& pins);
 // Knocks the first `count` pins still standing, in pin order.
-void KnockStanding(Door& door, int count);
-void NextBall(Door& door);
+void KnockStanding(GameState& game, int count);
+void NextBall(GameState& game);
 
 }  // namespace zandrel

@@ -44,11 +44,11 @@ int Run(int games_per_node, const std::filesystem::path& directory) {
   std::vector<pid_t> nodes;
   for (int node = 1; node <= kNodes; ++node) {
     nodes.push_back(StartNodeProcess(directory, node, [&, node](Door& door) {
-      LookUpPlayer(door);
+      LookUpPlayer(door.session, door.records);
       std::ofstream out(directory / ("latency-" + std::to_string(node)));
       for (int game = 0; game < games_per_node; ++game) {
         const auto before = std::chrono::steady_clock::now();
-        PlayAndRecordGame(door, 150);
+        PlayAndRecordGame(door.session, door.records, 150);
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - before;
         out << took.count() << "\n";
@@ -72,8 +72,8 @@ int Run(int games_per_node, const std::filesystem::path& directory) {
   std::printf("RecordGame, %d nodes at once, full file of %zu records, %zu games in %.2f s\n",
               kNodes, kMaxPlayers, latencies.size(), wall.count());
   std::printf("  median %.2f ms   90%% %.2f ms   99%% %.2f ms   worst %.2f ms\n",
-              Percentile(latencies, 0.5), Percentile(latencies, 0.9),
-              Percentile(latencies, 0.99), latencies.back());
+              Percentile(latencies, 0.5), Percentile(latencies, 0.9), Percentile(latencies, 0.99),
+              latencies.back());
   return 0;
 }
 
@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
   if (argc > 2) {
     directory = argv[2];
   } else {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
     directory = mkdtemp(pattern.data());
   }
   const int result = zandrel::Run(games, directory);

@@ -37,9 +37,9 @@ pid_t StartNodeProcess(const std::filesystem::path& directory, int node,
     RealPausesClock clock(fake.clock);
     Door door(DoorServices{fake.console, fake.keyboard, clock, fake.speaker, fake.random,
                            fake.serial, fake.waiter, directory});
-    door.caller = fake.door().caller;
-    door.caller.first_name = "NODE";
-    door.caller.last_name = std::to_string(node);
+    door.session.caller = fake.door().session.caller;
+    door.session.caller.first_name = "NODE";
+    door.session.caller.last_name = std::to_string(node);
     body(door);
   } catch (...) {
     code = 1;
@@ -60,9 +60,9 @@ bool NodeProcessSucceeded(pid_t pid) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void PlayAndRecordGame(Door& door, int score) {
-  ++door.records.games_this_month;
-  RecordGame(door, score);
+bool PlayAndRecordGame(Session& session, RecordsState& records, int score) {
+  ++records.games_this_month;
+  return RecordGame(session, records, score);
 }
 
 }  // namespace zandrel
