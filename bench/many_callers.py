@@ -42,7 +42,7 @@ BALL_OFFERED = b"\x1b[22;11H\x1b[1;0;30;43mO\x1b[22;12H"
 
 
 def shown(text):
-    """A text as the door sends it: the minute's status update may put cursor and colour
+    """A text as the door sends it: the minute's status update may put cursor and color
     sequences between any two of its characters."""
     between = rb"(?:\x1b\[[0-9;]*[A-Za-z])*"
     return re.compile(between.join(re.escape(bytes([c])) for c in text))

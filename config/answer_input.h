@@ -16,7 +16,7 @@ inline constexpr int kBrokenOffExitCode = 1;
 inline constexpr size_t kMaxAnswerLength = 255;
 
 // Reads one answer from where the cursor stands, with the console's line editing: printable
-// characters are taken and echoed in the current colours (a long answer runs on past the field
+// characters are taken and echoed in the current colors (a long answer runs on past the field
 // and wraps), Backspace takes back the last one, Enter ends the answer. Other keys are ignored.
 // A termination request or a hang-up ends the program (ProgramExit, kBrokenOffExitCode).
 std::string ReadAnswer(LocalConsole& console, Keyboard& keyboard, InputWaiter& waiter);

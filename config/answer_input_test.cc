@@ -66,7 +66,7 @@ TEST_F(AnswerInputTest, ExtendedKeysAreNotTaken) {
   EXPECT_EQ(Shown(30, 12, 2), "5 ");
 }
 
-TEST_F(AnswerInputTest, EchoIsInTheCurrentColours) {
+TEST_F(AnswerInputTest, EchoIsInTheCurrentColors) {
   Answer("Y\r", 63, 12);
   EXPECT_EQ(console_.screen().At(12, 63).attribute, (TextAttribute{kBlack, kLightGrey}));
 }

@@ -47,7 +47,7 @@ Request ReadCommandLine(int argc, char** argv) {
   return request;
 }
 
-// After a run broken off or failed: default colours and a fresh line at the bottom of the
+// After a run broken off or failed: default colors and a fresh line at the bottom of the
 // screen, so that a message and the shell's prompt do not land in the middle of the panel.
 void LeaveScreenEarly(zandrel::LocalConsole& console) {
   try {

@@ -7,7 +7,7 @@
 
 namespace zandrel {
 
-// Text in one colour; the background is light grey throughout the questions.
+// Text in one color; the background is light grey throughout the questions.
 struct TextRun {
   int foreground;
   std::string text;

@@ -9,12 +9,12 @@ namespace zandrel::league {
 
 // The league's top ten written over the door's high-score frame: the title, the champion's
 // and the leader's boxes relabelled, "Board" where the frame says "Last Played", and ten rows
-// placed and coloured as the door's own standings are, the board's name in the date's column.
+// placed and colored as the door's own standings are, the board's name in the date's column.
 // The door's league page and the ANSI bulletin both draw these cells.
 struct PageCell {
   int row;
   int column;
-  int foreground;  // PC colours
+  int foreground;  // PC colors
   int background;
   std::string text;
 };

@@ -19,22 +19,22 @@ constexpr std::array<uint8_t, 16> kIdentityRegisters = {0, 1, 2,  3,  4,  5,  6,
 
 int Bit(int value, int bit) { return (value >> bit) & 1; }
 
-Rgb CgaMonitorColour(int value) {
+Rgb CgaMonitorColor(int value) {
   const int intensity = Bit(value, 4) * kThird;
-  Rgb colour{static_cast<uint8_t>(Bit(value, 2) * kTwoThirds + intensity),
+  Rgb color{static_cast<uint8_t>(Bit(value, 2) * kTwoThirds + intensity),
              static_cast<uint8_t>(Bit(value, 1) * kTwoThirds + intensity),
              static_cast<uint8_t>(Bit(value, 0) * kTwoThirds + intensity)};
-  if ((value & 0x17) == 0x06) colour.green = kThird;  // dark yellow is brown
-  return colour;
+  if ((value & 0x17) == 0x06) color.green = kThird;  // dark yellow is brown
+  return color;
 }
 
-Rgb EgaMonitorColour(int value) {
+Rgb EgaMonitorColor(int value) {
   return {static_cast<uint8_t>(Bit(value, 2) * kTwoThirds + Bit(value, 5) * kThird),
           static_cast<uint8_t>(Bit(value, 1) * kTwoThirds + Bit(value, 4) * kThird),
           static_cast<uint8_t>(Bit(value, 0) * kTwoThirds + Bit(value, 3) * kThird)};
 }
 
-// Mode 13h: the 16 CGA colours, 16 greys, then nine rings of 24 hues (three strengths, each
+// Mode 13h: the 16 CGA colors, 16 greys, then nine rings of 24 hues (three strengths, each
 // at three saturations), each ring walked from blue through magenta, red, yellow and green
 // back towards blue over five levels of its own; the last eight registers stay black.
 constexpr std::array<uint8_t, 16> kGreys = {0x00, 0x05, 0x08, 0x0B, 0x0E, 0x11, 0x14, 0x18,
@@ -59,36 +59,36 @@ constexpr std::array<RingStep, 24> kRingWalk = {{
     {0, 4, 0}, {0, 4, 1}, {0, 4, 2}, {0, 4, 3}, {0, 4, 4}, {0, 3, 4}, {0, 2, 4}, {0, 1, 4},
 }};
 
-std::array<Rgb, 256> VgaColourSet() {
-  std::array<Rgb, 256> colours{};
-  for (int i = 0; i < 16; ++i) colours[i] = CgaMonitorColour((i & 7) | (i & 8) << 1);
-  for (int i = 0; i < 16; ++i) colours[16 + i] = {kGreys[i], kGreys[i], kGreys[i]};
+std::array<Rgb, 256> VgaColorSet() {
+  std::array<Rgb, 256> colors{};
+  for (int i = 0; i < 16; ++i) colors[i] = CgaMonitorColor((i & 7) | (i & 8) << 1);
+  for (int i = 0; i < 16; ++i) colors[16 + i] = {kGreys[i], kGreys[i], kGreys[i]};
   int next = 32;
   for (const auto& levels : kRingLevels) {
     for (const RingStep& step : kRingWalk) {
-      colours[next++] = {levels[step.red], levels[step.green], levels[step.blue]};
+      colors[next++] = {levels[step.red], levels[step.green], levels[step.blue]};
     }
   }
-  return colours;
+  return colors;
 }
 
-std::array<Rgb, 256> SixtyFourColours(Rgb (*colour_of)(int)) {
-  std::array<Rgb, 256> colours{};
-  for (int value = 0; value < 64; ++value) colours[value] = colour_of(value);
-  return colours;
+std::array<Rgb, 256> SixtyFourColors(Rgb (*color_of)(int)) {
+  std::array<Rgb, 256> colors{};
+  for (int value = 0; value < 64; ++value) colors[value] = color_of(value);
+  return colors;
 }
 
 constexpr AdapterMode kAdapterModes[] = {
     {kCga320x200x4, 320, 200, 2, MemoryLayout::kCgaBanks, 0x30, kCga4Registers,
-     ColourSet::kCgaMonitor},
+     ColorSet::kCgaMonitor},
     {kCga640x200x2, 640, 200, 1, MemoryLayout::kCgaBanks, 0x00, kCga2Registers,
-     ColourSet::kCgaMonitor},
+     ColorSet::kCgaMonitor},
     {kEga640x350x16, 640, 350, 4, MemoryLayout::kPlanar, 0x00, kEgaRegisters,
-     ColourSet::kEgaMonitor},
+     ColorSet::kEgaMonitor},
     {kVga640x480x16, 640, 480, 4, MemoryLayout::kPlanar, 0x00, kEgaRegisters,
-     ColourSet::kEgaMonitor},
+     ColorSet::kEgaMonitor},
     {kMcga320x200x256, 320, 200, 8, MemoryLayout::kLinear, 0x40, kIdentityRegisters,
-     ColourSet::kVga256},
+     ColorSet::kVga256},
 };
 
 }  // namespace
@@ -100,14 +100,14 @@ const AdapterMode* FindAdapterMode(uint8_t number) {
   return nullptr;
 }
 
-std::array<Rgb, 256> DefaultColourRegisters(ColourSet set) {
+std::array<Rgb, 256> DefaultColorRegisters(ColorSet set) {
   switch (set) {
-    case ColourSet::kCgaMonitor:
-      return SixtyFourColours(CgaMonitorColour);
-    case ColourSet::kEgaMonitor:
-      return SixtyFourColours(EgaMonitorColour);
-    case ColourSet::kVga256:
-      return VgaColourSet();
+    case ColorSet::kCgaMonitor:
+      return SixtyFourColors(CgaMonitorColor);
+    case ColorSet::kEgaMonitor:
+      return SixtyFourColors(EgaMonitorColor);
+    case ColorSet::kVga256:
+      return VgaColorSet();
   }
   return {};
 }

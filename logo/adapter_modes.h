@@ -14,12 +14,12 @@ enum class MemoryLayout {
   kLinear,    // A000h, one byte per pixel, 320 bytes a row
 };
 
-// The colour registers the BIOS loads with a mode. The 200-line modes read a palette value as
+// The color registers the BIOS loads with a mode. The 200-line modes read a palette value as
 // the CGA monitor does (bit 4 intensity, bits 2-0 red, green, blue; bits 3 and 5 unused;
-// colour 6 brown); the 350- and 480-line 16-colour modes as the EGA's 64 colours (bits 5-0
+// color 6 brown); the 350- and 480-line 16-color modes as the EGA's 64 colors (bits 5-0
 // r g b R G B, lower case a third, upper case two thirds of full strength); mode 13h loads the
-// VGA's own 256 colours.
-enum class ColourSet { kCgaMonitor, kEgaMonitor, kVga256 };
+// VGA's own 256 colors.
+enum class ColorSet { kCgaMonitor, kEgaMonitor, kVga256 };
 
 // A graphics mode as the VGA BIOS sets it.
 struct AdapterMode {
@@ -30,12 +30,12 @@ struct AdapterMode {
   MemoryLayout layout = MemoryLayout::kLinear;
   uint8_t graphics_mode_register = 0;  // graphics controller index 5
   std::array<uint8_t, 16> palette_registers{};
-  ColourSet colours = ColourSet::kVga256;
+  ColorSet colors = ColorSet::kVga256;
 };
 
 // The mode's description; nullptr for a mode the emulation does not have.
 const AdapterMode* FindAdapterMode(uint8_t number);
 
-std::array<Rgb, 256> DefaultColourRegisters(ColourSet set);
+std::array<Rgb, 256> DefaultColorRegisters(ColorSet set);
 
 }  // namespace zandrel::logo

@@ -9,21 +9,21 @@ namespace {
 
 struct Landmark {
   int index;
-  Rgb colour;
+  Rgb color;
 };
 
-void ExpectColours(ColourSet set, std::initializer_list<Landmark> landmarks) {
-  const std::array<Rgb, 256> colours = DefaultColourRegisters(set);
+void ExpectColors(ColorSet set, std::initializer_list<Landmark> landmarks) {
+  const std::array<Rgb, 256> colors = DefaultColorRegisters(set);
   for (const Landmark& landmark : landmarks) {
-    const Rgb& got = colours[landmark.index];
-    EXPECT_EQ(got, landmark.colour)
+    const Rgb& got = colors[landmark.index];
+    EXPECT_EQ(got, landmark.color)
         << "register " << std::hex << landmark.index << ": " << int(got.red) << ","
         << int(got.green) << "," << int(got.blue);
   }
 }
 
-TEST(AdapterModesTest, TheVgaColourSetOfMode13h) {
-  ExpectColours(ColourSet::kVga256,
+TEST(AdapterModesTest, TheVgaColorSetOfMode13h) {
+  ExpectColors(ColorSet::kVga256,
                 {{0x00, {0x00, 0x00, 0x00}}, {0x06, {0x2A, 0x15, 0x00}}, {0x0E, {0x3F, 0x3F, 0x15}},
                  {0x0F, {0x3F, 0x3F, 0x3F}}, {0x11, {0x05, 0x05, 0x05}}, {0x1C, {0x2D, 0x2D, 0x2D}},
                  {0x1F, {0x3F, 0x3F, 0x3F}}, {0x20, {0x00, 0x00, 0x3F}}, {0x25, {0x3F, 0x00, 0x2F}},
@@ -33,8 +33,8 @@ TEST(AdapterModesTest, TheVgaColourSetOfMode13h) {
                  {0xF8, {0x00, 0x00, 0x00}}, {0xFF, {0x00, 0x00, 0x00}}});
 }
 
-TEST(AdapterModesTest, TheEgaMonitorsSixtyFourColours) {
-  ExpectColours(ColourSet::kEgaMonitor, {{0x07, {0x2A, 0x2A, 0x2A}},
+TEST(AdapterModesTest, TheEgaMonitorsSixtyFourColors) {
+  ExpectColors(ColorSet::kEgaMonitor, {{0x07, {0x2A, 0x2A, 0x2A}},
                                          {0x08, {0x00, 0x00, 0x15}},
                                          {0x09, {0x00, 0x00, 0x3F}},
                                          {0x14, {0x2A, 0x15, 0x00}},
@@ -45,7 +45,7 @@ TEST(AdapterModesTest, TheEgaMonitorsSixtyFourColours) {
 }
 
 TEST(AdapterModesTest, TheCgaMonitorReadsIntensityAndIgnoresTwoBits) {
-  ExpectColours(ColourSet::kCgaMonitor, {{0x06, {0x2A, 0x15, 0x00}},
+  ExpectColors(ColorSet::kCgaMonitor, {{0x06, {0x2A, 0x15, 0x00}},
                                          {0x0E, {0x2A, 0x15, 0x00}},
                                          {0x26, {0x2A, 0x15, 0x00}},
                                          {0x13, {0x15, 0x3F, 0x3F}},

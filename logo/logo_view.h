@@ -14,7 +14,7 @@ namespace zandrel::logo {
 class TextScreen {
  public:
   virtual ~TextScreen() = default;
-  // Clears it, as setting the PC's 80 x 25 colour text mode does.
+  // Clears it, as setting the PC's 80 x 25 color text mode does.
   virtual void Clear() = 0;
   virtual void WriteLine(std::string_view text) = 0;
 };

@@ -59,7 +59,7 @@ class LogoViewRunTest : public ::testing::Test {
 
 TEST_F(LogoViewRunTest, ShowsThePictureThenGoesBackToAClearTextScreen) {
   PcxHeader header = MakeHeader(1, 2, 4, 1);
-  header.version = 3;  // the mode's own colours: black, cyan, magenta, white
+  header.version = 3;  // the mode's own colors: black, cyan, magenta, white
   picture = PcxFile(header, {{0b11100100, 0}});
   EXPECT_EQ(Run("LOGO"), 0);
   EXPECT_EQ(opened, std::vector<std::string>{"LOGO.pcx"});

@@ -13,7 +13,7 @@ struct ModeChoice {
   int last_row_offset = 0;
 };
 
-// From the planes and bits per pixel (and, for 16 colours, the height); nullopt for a picture
+// From the planes and bits per pixel (and, for 16 colors, the height); nullopt for a picture
 // no mode of the viewer can show.
 std::optional<ModeChoice> ChooseVideoMode(const PcxHeader& header);
 

@@ -20,13 +20,13 @@ void ReadExactly(PictureFile& file, const std::string& name, std::span<uint8_t> 
 
 }  // namespace
 
-std::optional<ColourTable> ReadPaletteBlock(PictureFile& file, const std::string& name) {
+std::optional<ColorTable> ReadPaletteBlock(PictureFile& file, const std::string& name) {
   const std::optional<uint64_t> size = file.Size();
   if (!size) throw FileError(name, EIO);
   if (*size < kPaletteBlockSize) throw FileError(name, "too short to hold its 256-colour palette");
   if (!file.Seek(*size - kPaletteBlockSize)) throw FileError(name, EIO);
 
-  std::optional<ColourTable> table;
+  std::optional<ColorTable> table;
   uint8_t marker;
   ReadExactly(file, name, {&marker, 1});
   if (marker == kPaletteMarker) {

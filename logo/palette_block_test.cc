@@ -16,13 +16,13 @@ std::vector<uint8_t> FileWithTail(std::vector<uint8_t> tail) {
   return bytes;
 }
 
-TEST(PaletteBlockTest, ReadsTheColoursAfterTheMarkerAndGoesBackToTheImageData) {
-  std::array<Rgb, 256> colours;
-  for (int i = 0; i < 256; ++i) colours[i] = {static_cast<uint8_t>(i), 1, 2};
-  MemoryPicture file(FileWithTail(PaletteBlock(colours)));
-  const std::optional<ColourTable> table = ReadPaletteBlock(file, "pic.pcx");
+TEST(PaletteBlockTest, ReadsTheColorsAfterTheMarkerAndGoesBackToTheImageData) {
+  std::array<Rgb, 256> colors;
+  for (int i = 0; i < 256; ++i) colors[i] = {static_cast<uint8_t>(i), 1, 2};
+  MemoryPicture file(FileWithTail(PaletteBlock(colors)));
+  const std::optional<ColorTable> table = ReadPaletteBlock(file, "pic.pcx");
   ASSERT_TRUE(table);
-  EXPECT_EQ(*table, colours);
+  EXPECT_EQ(*table, colors);
   EXPECT_EQ(file.position(), 128u);
 }
 

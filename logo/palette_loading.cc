@@ -10,9 +10,9 @@ namespace {
 constexpr int kPaletteValues = 64;
 constexpr int kLevelStep = 21;  // four levels of a 6-bit component: 0, 21, 42, 63
 
-Rgb SixBits(const Rgb& colour) {
-  return {static_cast<uint8_t>(colour.red / 4), static_cast<uint8_t>(colour.green / 4),
-          static_cast<uint8_t>(colour.blue / 4)};
+Rgb SixBits(const Rgb& color) {
+  return {static_cast<uint8_t>(color.red / 4), static_cast<uint8_t>(color.green / 4),
+          static_cast<uint8_t>(color.blue / 4)};
 }
 
 int FourLevels(uint8_t component) { return component / 64 * kLevelStep; }
@@ -28,7 +28,7 @@ uint8_t NearestPaletteValue(const PcAdapter& adapter, const Rgb& wanted) {
   uint8_t best = 0;
   int best_distance = std::numeric_limits<int>::max();
   for (int value = 0; value < kPaletteValues; ++value) {
-    const int distance = Distance(adapter.ColourRegister(value), wanted);
+    const int distance = Distance(adapter.ColorRegister(value), wanted);
     if (distance < best_distance) {
       best = static_cast<uint8_t>(value);
       best_distance = distance;
@@ -37,20 +37,20 @@ uint8_t NearestPaletteValue(const PcAdapter& adapter, const Rgb& wanted) {
   return best;
 }
 
-void LoadColourTable(PcAdapter& adapter, const std::optional<ColourTable>& colours) {
-  if (!colours) return;
-  ColourTable six_bits;
-  for (size_t i = 0; i < six_bits.size(); ++i) six_bits[i] = SixBits((*colours)[i]);
-  adapter.SetColourRegisters(0, six_bits);
+void LoadColorTable(PcAdapter& adapter, const std::optional<ColorTable>& colors) {
+  if (!colors) return;
+  ColorTable six_bits;
+  for (size_t i = 0; i < six_bits.size(); ++i) six_bits[i] = SixBits((*colors)[i]);
+  adapter.SetColorRegisters(0, six_bits);
 }
 
-void LoadHeaderColours(PcAdapter& adapter, const PcxHeader& header) {
+void LoadHeaderColors(PcAdapter& adapter, const PcxHeader& header) {
   std::array<uint8_t, 17> registers{};
   for (int i = 0; i < 16; ++i) registers[i] = static_cast<uint8_t>(i);
   adapter.SetAllPaletteRegisters(registers);
   std::array<Rgb, 16> six_bits;
   for (int i = 0; i < 16; ++i) six_bits[i] = SixBits(header.palette[i]);
-  adapter.SetColourRegisters(0, six_bits);
+  adapter.SetColorRegisters(0, six_bits);
 }
 
 void LoadNearestPaletteValues(PcAdapter& adapter, const PcxHeader& header) {
@@ -62,13 +62,13 @@ void LoadNearestPaletteValues(PcAdapter& adapter, const PcxHeader& header) {
 }  // namespace
 
 void LoadPalette(PcAdapter& adapter, const PcxHeader& header,
-                 const std::optional<ColourTable>& colours) {
+                 const std::optional<ColorTable>& colors) {
   if (adapter.mode() == nullptr) return;
   switch (adapter.mode()->number) {
     case kMcga320x200x256:
-      return LoadColourTable(adapter, colours);
+      return LoadColorTable(adapter, colors);
     case kVga640x480x16:
-      return LoadHeaderColours(adapter, header);
+      return LoadHeaderColors(adapter, header);
     default:
       return LoadNearestPaletteValues(adapter, header);
   }

@@ -34,8 +34,8 @@ void PcAdapter::SetVideoMode(uint8_t mode) {
   if (found == nullptr) throw std::invalid_argument("video mode not emulated");
   mode_ = found;
   palette_registers_ = found->palette_registers;
-  border_colour_ = 0;
-  colour_registers_ = DefaultColourRegisters(found->colours);
+  border_color_ = 0;
+  color_registers_ = DefaultColorRegisters(found->colors);
   map_mask_ = 0x0F;
   mode_register_ = found->graphics_mode_register;
   for (auto& plane : planes_) std::fill(plane.begin(), plane.end(), 0);
@@ -44,15 +44,15 @@ void PcAdapter::SetVideoMode(uint8_t mode) {
 
 void PcAdapter::SetAllPaletteRegisters(const std::array<uint8_t, 17>& registers) {
   for (int i = 0; i < 16; ++i) palette_registers_[i] = registers[i] & 0x3F;
-  border_colour_ = registers[16];
+  border_color_ = registers[16];
 }
 
-void PcAdapter::SetColourRegisters(int first, std::span<const Rgb> colours) {
-  for (const Rgb& colour : colours) {
+void PcAdapter::SetColorRegisters(int first, std::span<const Rgb> colors) {
+  for (const Rgb& color : colors) {
     if (first < 0 || first >= 256) break;
-    colour_registers_[first++] = {static_cast<uint8_t>(colour.red & 0x3F),
-                                  static_cast<uint8_t>(colour.green & 0x3F),
-                                  static_cast<uint8_t>(colour.blue & 0x3F)};
+    color_registers_[first++] = {static_cast<uint8_t>(color.red & 0x3F),
+                                  static_cast<uint8_t>(color.green & 0x3F),
+                                  static_cast<uint8_t>(color.blue & 0x3F)};
   }
 }
 
@@ -118,13 +118,13 @@ uint8_t PcAdapter::PixelValue(int x, int y) const {
   return 0;
 }
 
-// In mode 13h a pixel picks its colour register itself (the BIOS leaves the palette
+// In mode 13h a pixel picks its color register itself (the BIOS leaves the palette
 // registers at 0-15, which changes nothing); in the other modes it picks a palette register,
-// whose value picks the colour register.
-Rgb PcAdapter::DisplayedColour(uint8_t pixel) const {
+// whose value picks the color register.
+Rgb PcAdapter::DisplayedColor(uint8_t pixel) const {
   const Rgb register_value = mode_->layout == MemoryLayout::kLinear
-                                 ? colour_registers_[pixel]
-                                 : colour_registers_[palette_registers_[pixel & 0x0F] & 0x3F];
+                                 ? color_registers_[pixel]
+                                 : color_registers_[palette_registers_[pixel & 0x0F] & 0x3F];
   return {EightBits(register_value.red), EightBits(register_value.green),
           EightBits(register_value.blue)};
 }
@@ -136,7 +136,7 @@ ScreenImage PcAdapter::Screen() const {
   image.height = mode_->height;
   image.pixels.reserve(static_cast<size_t>(image.width) * image.height);
   for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) image.pixels.push_back(DisplayedColour(PixelValue(x, y)));
+    for (int x = 0; x < image.width; ++x) image.pixels.push_back(DisplayedColor(PixelValue(x, y)));
   }
   return image;
 }

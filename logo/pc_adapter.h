@@ -25,16 +25,16 @@ class PcAdapter {
   PcAdapter();
 
   // Interrupt 10h, function 0: a mode of AdapterMode's table; clears video memory and loads
-  // the mode's palette and colour registers. Throws std::invalid_argument for another mode.
+  // the mode's palette and color registers. Throws std::invalid_argument for another mode.
   void SetVideoMode(uint8_t mode);
   // nullptr until a mode is set.
   const AdapterMode* mode() const { return mode_; }
 
-  // Function 1002h: the 16 palette registers, then the border colour.
+  // Function 1002h: the 16 palette registers, then the border color.
   void SetAllPaletteRegisters(const std::array<uint8_t, 17>& registers);
-  // Function 1012h: colour registers from `first` on, components of 6 bits (higher bits are
+  // Function 1012h: color registers from `first` on, components of 6 bits (higher bits are
   // dropped, as the DAC does).
-  void SetColourRegisters(int first, std::span<const Rgb> colours);
+  void SetColorRegisters(int first, std::span<const Rgb> colors);
 
   void WriteSequencer(uint8_t index, uint8_t value);
   void WriteGraphicsController(uint8_t index, uint8_t value);
@@ -49,19 +49,19 @@ class PcAdapter {
   ScreenImage Screen() const;
 
   uint8_t PaletteRegister(int index) const { return palette_registers_[index]; }
-  uint8_t BorderColour() const { return border_colour_; }
-  Rgb ColourRegister(int index) const { return colour_registers_[index]; }
+  uint8_t BorderColor() const { return border_color_; }
+  Rgb ColorRegister(int index) const { return color_registers_[index]; }
   // A byte of video memory; `plane` counts only in the planar layout.
   uint8_t MemoryByte(uint16_t segment, uint32_t offset, int plane = 0) const;
 
  private:
   uint8_t PixelValue(int x, int y) const;
-  Rgb DisplayedColour(uint8_t pixel) const;
+  Rgb DisplayedColor(uint8_t pixel) const;
 
   const AdapterMode* mode_ = nullptr;
   std::array<uint8_t, 16> palette_registers_{};
-  uint8_t border_colour_ = 0;
-  std::array<Rgb, 256> colour_registers_{};
+  uint8_t border_color_ = 0;
+  std::array<Rgb, 256> color_registers_{};
   uint8_t map_mask_ = 0x0F;
   uint8_t mode_register_ = 0;
   std::array<std::vector<uint8_t>, 4> planes_;  // A000h; plane 0 is the linear window of 13h

@@ -23,7 +23,7 @@ void Write(PcAdapter& adapter, uint16_t segment, uint32_t offset, std::vector<ui
 TEST(PcAdapterTest, PlanarPixelsTakeOneBitFromEachPlaneSelectedByTheMapMask) {
   PcAdapter adapter;
   adapter.SetVideoMode(kEga640x350x16);
-  adapter.WriteSequencer(PcAdapter::kMapMaskIndex, 0b0110);  // planes 1 and 2: colour 6
+  adapter.WriteSequencer(PcAdapter::kMapMaskIndex, 0b0110);  // planes 1 and 2: color 6
   Write(adapter, kGraphicsSegment, 80 * 3 + 1, {0b10000001});
   adapter.WriteSequencer(PcAdapter::kMapMaskIndex, 0b1000);
   Write(adapter, kGraphicsSegment, 80 * 3 + 1, {0b00000001});
@@ -32,7 +32,7 @@ TEST(PcAdapterTest, PlanarPixelsTakeOneBitFromEachPlaneSelectedByTheMapMask) {
   ASSERT_EQ(screen.width, 640);
   ASSERT_EQ(screen.height, 350);
   EXPECT_EQ(screen.at(8, 3), kBrown);                    // palette register 6 holds 14h
-  EXPECT_EQ(screen.at(15, 3), (Rgb{0xFF, 0xFF, 0x55}));  // colour 14: register 3Eh, yellow
+  EXPECT_EQ(screen.at(15, 3), (Rgb{0xFF, 0xFF, 0x55}));  // color 14: register 3Eh, yellow
   EXPECT_EQ(screen.at(9, 3), kBlack);
   EXPECT_EQ(screen.at(8, 2), kBlack);
   EXPECT_EQ(adapter.MemoryByte(kGraphicsSegment, 80 * 3 + 1, 0), 0);
@@ -64,7 +64,7 @@ TEST(PcAdapterTest, CgaRowsAlternateBetweenTheTwoBanks) {
   EXPECT_EQ(screen.at(319, 1), kBlack);
 }
 
-TEST(PcAdapterTest, TwoColourCgaShowsOneBitPerPixel) {
+TEST(PcAdapterTest, TwoColorCgaShowsOneBitPerPixel) {
   PcAdapter adapter;
   adapter.SetVideoMode(kCga640x200x2);
   Write(adapter, kCgaSegment, 0x2000 + 99 * 80 + 79, {0b00000001});
@@ -74,11 +74,11 @@ TEST(PcAdapterTest, TwoColourCgaShowsOneBitPerPixel) {
   EXPECT_EQ(screen.at(638, 199), kBlack);
 }
 
-TEST(PcAdapterTest, Mode13hPixelsPickColourRegistersDirectly) {
+TEST(PcAdapterTest, Mode13hPixelsPickColorRegistersDirectly) {
   PcAdapter adapter;
   adapter.SetVideoMode(kMcga320x200x256);
-  const Rgb colour{0x3F, 0x15, 0x00};
-  adapter.SetColourRegisters(200, std::span(&colour, 1));
+  const Rgb color{0x3F, 0x15, 0x00};
+  adapter.SetColorRegisters(200, std::span(&color, 1));
   Write(adapter, kGraphicsSegment, 199 * 320 + 319, {200});
   Write(adapter, kGraphicsSegment, 0, {0x0E});
   const ScreenImage screen = adapter.Screen();
@@ -111,23 +111,23 @@ TEST(PcAdapterTest, PaletteCallsKeepSixBits) {
   adapter.SetAllPaletteRegisters(registers);
   EXPECT_EQ(adapter.PaletteRegister(0), 15);
   EXPECT_EQ(adapter.PaletteRegister(15), 0);
-  EXPECT_EQ(adapter.BorderColour(), 9);
+  EXPECT_EQ(adapter.BorderColor(), 9);
 
-  const Rgb colours[] = {{0xFF, 0x40, 0x3F}, {1, 2, 3}};
-  adapter.SetColourRegisters(255, colours);  // the second would be register 256
-  EXPECT_EQ(adapter.ColourRegister(255), (Rgb{0x3F, 0x00, 0x3F}));
-  EXPECT_EQ(adapter.ColourRegister(0), kBlack);
+  const Rgb colors[] = {{0xFF, 0x40, 0x3F}, {1, 2, 3}};
+  adapter.SetColorRegisters(255, colors);  // the second would be register 256
+  EXPECT_EQ(adapter.ColorRegister(255), (Rgb{0x3F, 0x00, 0x3F}));
+  EXPECT_EQ(adapter.ColorRegister(0), kBlack);
 }
 
-TEST(PcAdapterTest, SettingAModeClearsMemoryAndReloadsTheColours) {
+TEST(PcAdapterTest, SettingAModeClearsMemoryAndReloadsTheColors) {
   PcAdapter adapter;
   adapter.SetVideoMode(kMcga320x200x256);
   Write(adapter, kGraphicsSegment, 10, {9});
-  const Rgb colour{1, 2, 3};
-  adapter.SetColourRegisters(9, std::span(&colour, 1));
+  const Rgb color{1, 2, 3};
+  adapter.SetColorRegisters(9, std::span(&color, 1));
   adapter.SetVideoMode(kMcga320x200x256);
   EXPECT_EQ(adapter.MemoryByte(kGraphicsSegment, 10), 0);
-  EXPECT_EQ(adapter.ColourRegister(9), (Rgb{0x15, 0x15, 0x3F}));
+  EXPECT_EQ(adapter.ColorRegister(9), (Rgb{0x15, 0x15, 0x3F}));
   EXPECT_THROW(adapter.SetVideoMode(0x03), std::invalid_argument);
 }
 

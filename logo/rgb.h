@@ -4,7 +4,7 @@
 
 namespace zandrel::logo {
 
-// One colour, red, green and blue. In a PCX file the components run 0-255; in the PC's colour
+// One color, red, green and blue. In a PCX file the components run 0-255; in the PC's color
 // registers 0-63.
 struct Rgb {
   uint8_t red = 0;

@@ -72,7 +72,7 @@ TEST(RowCopyTest, RowsWiderThanTheScreenAreCutWhole) {
   }
 }
 
-TEST(RowCopyTest, TwoColourCgaRowsCutTheLastByteAndUseTheOddBank) {
+TEST(RowCopyTest, TwoColorCgaRowsCutTheLastByteAndUseTheOddBank) {
   PcAdapter adapter;
   adapter.SetVideoMode(kCga640x200x2);
   std::vector<uint8_t> row(4002, 0xFF);
@@ -83,7 +83,7 @@ TEST(RowCopyTest, TwoColourCgaRowsCutTheLastByteAndUseTheOddBank) {
   EXPECT_EQ(row[79], 0xF8);  // the cut is made in the row buffer itself
 }
 
-TEST(RowCopyTest, FourColourCgaRowsCutByTwoBitsAPixel) {
+TEST(RowCopyTest, FourColorCgaRowsCutByTwoBitsAPixel) {
   PcAdapter adapter;
   adapter.SetVideoMode(kCga320x200x4);
   std::vector<uint8_t> row(4002, 0xFF);

@@ -17,7 +17,7 @@ namespace zandrel::logo {
 // byte is the value to repeat; any other byte stands for itself. A run may end beyond the end
 // of its row: the excess, at most 62 bytes, starts the next row. The file is read through a
 // 4096-byte buffer. Bytes past the end of the file read as 0, so a truncated picture ends in
-// colour 0.
+// color 0.
 class RowDecoder {
  public:
   static constexpr size_t kInputBufferSize = 4096;

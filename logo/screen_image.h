@@ -6,7 +6,7 @@
 
 namespace zandrel::logo {
 
-// What the monitor shows: the mode's pixels, row by row from the top left, in 8-bit colour.
+// What the monitor shows: the mode's pixels, row by row from the top left, in 8-bit color.
 struct ScreenImage {
   int width = 0;
   int height = 0;

@@ -39,12 +39,12 @@ void ShowPicture(const std::string& name, const PictureOpener& open, PcAdapter& 
   }
 
   const bool has_palette = header.version == kVersionWithPalette;
-  std::optional<ColourTable> colours;
-  if (choice->mode == kMcga320x200x256 && has_palette) colours = ReadPaletteBlock(*file, name);
+  std::optional<ColorTable> colors;
+  if (choice->mode == kMcga320x200x256 && has_palette) colors = ReadPaletteBlock(*file, name);
 
   RowDecoder decoder(*file, header);
   adapter.SetVideoMode(choice->mode);
-  if (has_palette) LoadPalette(adapter, header, colours);
+  if (has_palette) LoadPalette(adapter, header, colors);
 
   const int last = std::min(header.ymin + choice->last_row_offset, static_cast<int>(header.ymax));
   for (int y = header.ymin; y <= last; ++y) {

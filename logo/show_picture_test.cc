@@ -146,12 +146,12 @@ TEST(ShowPictureTest, TallPicturesAreCutAtTheScreensLastRow) {
   EXPECT_EQ(adapter.MemoryByte(kGraphicsSegment, 204 * 320), 155);
 }
 
-TEST(ShowPictureTest, AVersionThreePictureKeepsTheModesColours) {
+TEST(ShowPictureTest, AVersionThreePictureKeepsTheModesColors) {
   std::vector<uint8_t> bytes = Mode13hPicture(4, 2, 3);  // too short for a palette block
   OneFile file(bytes);
   PcAdapter adapter;
   ShowPicture("pic.pcx", file.opener(), adapter);
-  EXPECT_EQ(adapter.ColourRegister(1), DefaultColourRegisters(ColourSet::kVga256)[1]);
+  EXPECT_EQ(adapter.ColorRegister(1), DefaultColorRegisters(ColorSet::kVga256)[1]);
   EXPECT_EQ(adapter.MemoryByte(kGraphicsSegment, 320 + 3), 2);
 
   PcxHeader ega = VersionThree(4, 1, 8, 2);
@@ -162,14 +162,14 @@ TEST(ShowPictureTest, AVersionThreePictureKeepsTheModesColours) {
 }
 
 TEST(ShowPictureTest, AVersionFivePictureLoadsItsPalette) {
-  std::array<Rgb, 256> colours{};
-  colours[2] = {0x80, 0x40, 0xFC};
+  std::array<Rgb, 256> colors{};
+  colors[2] = {0x80, 0x40, 0xFC};
   PcxHeader header = MakeHeader(1, 8, 4, 2);
-  const std::vector<uint8_t> block = PaletteBlock(colours);
+  const std::vector<uint8_t> block = PaletteBlock(colors);
   OneFile file(PcxFile(header, Rows(2, 4, 1), block));
   PcAdapter adapter;
   ShowPicture("pic.pcx", file.opener(), adapter);
-  EXPECT_EQ(adapter.ColourRegister(2), (Rgb{0x20, 0x10, 0x3F}));
+  EXPECT_EQ(adapter.ColorRegister(2), (Rgb{0x20, 0x10, 0x3F}));
   EXPECT_EQ(adapter.MemoryByte(kGraphicsSegment, 320), 2);  // the image data is read from 128
 
   OneFile short_file(Mode13hPicture(4, 2, 5));

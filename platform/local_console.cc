@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/pc_colour.h"
+#include "platform/pc_color.h"
 
 namespace zandrel {
 

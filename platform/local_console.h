@@ -9,7 +9,7 @@ namespace zandrel {
 
 // The sysop's screen. Write is the stream the caller also gets; the direct writer places
 // local-only text (status line, start-up errors) the way the PC's text screen does: it moves
-// the cursor but leaves the console's current colours alone.
+// the cursor but leaves the console's current colors alone.
 class LocalConsole {
  public:
   explicit LocalConsole(TerminalOutput& terminal) : terminal_(terminal) {}

@@ -35,7 +35,7 @@ TEST(LocalConsoleTest, LeftTidyBelowAScreenStillShownAndAloneWhenCleared) {
   EXPECT_EQ(terminal.bytes(), "");
 }
 
-TEST(LocalConsoleTest, DirectWritesMoveTheCursorButKeepTheConsolesColours) {
+TEST(LocalConsoleTest, DirectWritesMoveTheCursorButKeepTheConsolesColors) {
   CapturedOutput terminal;
   LocalConsole console(terminal);
   console.Write("\x1b[1;33;44m");

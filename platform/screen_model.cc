@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/pc_colour.h"
+#include "platform/pc_color.h"
 
 namespace zandrel {
 
@@ -159,9 +159,9 @@ void ScreenModel::SelectRendition(std::string_view params) {
     } else if (n == 1) {
       bold_ = true;
     } else if (n >= 30 && n <= 37) {
-      base_foreground_ = SwapPcAnsiColour(n - 30);
+      base_foreground_ = SwapPcAnsiColor(n - 30);
     } else if (n >= 40 && n <= 47) {
-      attribute_.background = SwapPcAnsiColour(n - 40);
+      attribute_.background = SwapPcAnsiColor(n - 40);
     }
   }
   attribute_.foreground = base_foreground_ + (bold_ ? 8 : 0);

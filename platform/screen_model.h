@@ -40,10 +40,10 @@ class ScreenModel {
   const ScreenCell& At(int row, int column) const { return cells_[row - 1][column - 1]; }
   // Characters of a row from a column, as code page 437 bytes.
   std::string Text(int row, int column, int length) const;
-  // The select-graphic-rendition sequence that re-establishes the current colours.
+  // The select-graphic-rendition sequence that re-establishes the current colors.
   std::string AttributeSequence() const;
   // The bytes that paint this whole screen on a terminal whatever it shows, and leave its
-  // cursor and colours as they are here.
+  // cursor and colors as they are here.
   std::string Repaint() const;
 
  private:

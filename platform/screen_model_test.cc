@@ -5,7 +5,7 @@
 namespace zandrel {
 namespace {
 
-TEST(ScreenModelTest, CursorPositionAndColours) {
+TEST(ScreenModelTest, CursorPositionAndColors) {
   ScreenModel screen;
   screen.Feed("\x1b[1;37;47m\x1b[8;49HAB");
   EXPECT_EQ(screen.cursor(), (CursorPosition{8, 51}));
@@ -41,7 +41,7 @@ TEST(ScreenModelTest, ScrollsAtTheBottom) {
   EXPECT_EQ(screen.cursor(), (CursorPosition{25, 1}));
 }
 
-TEST(ScreenModelTest, AttributeSequenceReestablishesColours) {
+TEST(ScreenModelTest, AttributeSequenceReestablishesColors) {
   ScreenModel screen;
   screen.Feed("\x1b[1;33;44m");
   ScreenModel copy;

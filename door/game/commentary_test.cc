@@ -265,7 +265,7 @@ TEST_F(CommentaryTest, TenthFrameOpenHasNoFrameRemark) {
        });
 }
 
-TEST_F(CommentaryTest, LinesGoToTheirCellsInTheirColours) {
+TEST_F(CommentaryTest, LinesGoToTheirCellsInTheirColors) {
   const std::string blanked = ColorAt(15, 7, 8, 50) + kClearedLine + ColorAt(15, 7, 9, 50) +
                               kClearedLine + ColorAt(15, 7, 10, 50) + kClearedLine;
   EXPECT_EQ(Bowl(kAll), ColorAt(4, 7, 8, 55) + "S T R I K E !!" + ColorAt(15, 7, 9, 53) +

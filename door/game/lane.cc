@@ -26,13 +26,13 @@ constexpr std::array<Cell, 11> kPinCells = {{
     {2, 17},
 }};
 
-struct Colour {
+struct Color {
   int foreground;
   int background;
 };
-constexpr Colour kPinColour = {15, 6};       // white on the brown lane
-constexpr Colour kLaneMarkColour = {0, 6};   // black on the brown lane
-constexpr Colour kEmptyBarColour = {15, 7};  // the grey of the panel
+constexpr Color kPinColor = {15, 6};       // white on the brown lane
+constexpr Color kLaneMarkColor = {0, 6};   // black on the brown lane
+constexpr Color kEmptyBarColor = {15, 7};  // the grey of the panel
 
 struct LaneText {
   int row;
@@ -66,13 +66,13 @@ constexpr LaneText kEmptyCurveBar = {9, 26, "                 "};
 constexpr std::string_view kFallFrames[] = {"/", "\xC4\xC4", "\\", "  "};
 constexpr std::string_view kFallenPin = "  ";
 
-void Write(Session& session, Colour colour, const LaneText& write) {
-  SendAt(session, colour.foreground, colour.background, write.row, write.column, write.text);
+void Write(Session& session, Color color, const LaneText& write) {
+  SendAt(session, color.foreground, color.background, write.row, write.column, write.text);
 }
 
 void WriteAtPin(Session& session, int pin, std::string_view text) {
   const Cell at = PinCell(pin);
-  SendAt(session, kPinColour.foreground, kPinColour.background, at.row, at.column, text);
+  SendAt(session, kPinColor.foreground, kPinColor.background, at.row, at.column, text);
 }
 
 }  // namespace
@@ -80,13 +80,13 @@ void WriteAtPin(Session& session, int pin, std::string_view text) {
 Cell PinCell(int pin) { return kPinCells.at(pin); }
 
 void DrawFullRack(Session& session) {
-  for (const LaneText& row : kRack) Write(session, kPinColour, row);
+  for (const LaneText& row : kRack) Write(session, kPinColor, row);
 }
 
 void ClearLaneMarks(Session& session) {
-  for (const LaneText& gap : kBackRowGaps) Write(session, kLaneMarkColour, gap);
-  for (const LaneText& mark : kLaneMarks) Write(session, kLaneMarkColour, mark);
-  Write(session, kEmptyBarColour, kEmptyCurveBar);
+  for (const LaneText& gap : kBackRowGaps) Write(session, kLaneMarkColor, gap);
+  for (const LaneText& mark : kLaneMarks) Write(session, kLaneMarkColor, mark);
+  Write(session, kEmptyBarColor, kEmptyCurveBar);
 }
 
 void ShowFallingPins(Session& session, GameState& game) {

@@ -7,7 +7,7 @@ namespace zandrel {
 struct GameState;
 struct Session;
 
-// The ball's colours: black on the brown lane, white in the black gutter.
+// The ball's colors: black on the brown lane, white in the black gutter.
 inline constexpr std::string_view kOnLaneRendition = "1;0;30;43";
 inline constexpr std::string_view kInGutterRendition = "1;0;37;40";
 

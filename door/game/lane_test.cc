@@ -16,10 +16,10 @@ std::string At(int row, int column) {
   return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
 }
 
-// SetColorAt as the caller receives it, for the three colours of the lane.
-std::string PinColourAt(int row, int column) { return "\x1b[1;37;43m" + At(row, column); }
-std::string MarkColourAt(int row, int column) { return "\x1b[0;30;43m" + At(row, column); }
-std::string BarColourAt(int row, int column) { return "\x1b[1;37;47m" + At(row, column); }
+// SetColorAt as the caller receives it, for the three colors of the lane.
+std::string PinColorAt(int row, int column) { return "\x1b[1;37;43m" + At(row, column); }
+std::string MarkColorAt(int row, int column) { return "\x1b[0;30;43m" + At(row, column); }
+std::string BarColorAt(int row, int column) { return "\x1b[1;37;47m" + At(row, column); }
 
 class LaneTest : public ::testing::Test {
  protected:
@@ -35,10 +35,10 @@ class LaneTest : public ::testing::Test {
 
 TEST_F(LaneTest, DrawFullRackWritesTheFourRowsOfThePinDeck) {
   DrawFullRack(door().session);
-  EXPECT_EQ(Sent(), PinColourAt(2, 5) + "o   o   o   o" +      //
-                        PinColourAt(3, 5) + "  o   o   o  " +  //
-                        PinColourAt(4, 5) + "    o   o    " +  //
-                        PinColourAt(5, 5) + "      o      ");
+  EXPECT_EQ(Sent(), PinColorAt(2, 5) + "o   o   o   o" +      //
+                        PinColorAt(3, 5) + "  o   o   o  " +  //
+                        PinColorAt(4, 5) + "    o   o    " +  //
+                        PinColorAt(5, 5) + "      o      ");
 }
 
 TEST_F(LaneTest, DrawFullRackLeavesTheLaneBesideTheDeckAlone) {
@@ -58,12 +58,12 @@ TEST_F(LaneTest, DrawFullRackLeavesTheLaneBesideTheDeckAlone) {
 
 TEST_F(LaneTest, ClearLaneMarksBlanksTheBackRowRedrawsTheMarksAndEmptiesTheBar) {
   ClearLaneMarks(door().session);
-  EXPECT_EQ(Sent(), MarkColourAt(2, 3) + "  " + MarkColourAt(2, 6) + "   " + MarkColourAt(2, 10) +
-                        "   " + MarkColourAt(2, 14) + "   " + MarkColourAt(2, 18) + "  " +  //
-                        MarkColourAt(17, 11) + "^" +                                        //
-                        MarkColourAt(18, 8) + "^     ^" +                                   //
-                        MarkColourAt(19, 5) + "^           ^" +                             //
-                        BarColourAt(9, 26) + std::string(17, ' '));
+  EXPECT_EQ(Sent(), MarkColorAt(2, 3) + "  " + MarkColorAt(2, 6) + "   " + MarkColorAt(2, 10) +
+                        "   " + MarkColorAt(2, 14) + "   " + MarkColorAt(2, 18) + "  " +  //
+                        MarkColorAt(17, 11) + "^" +                                        //
+                        MarkColorAt(18, 8) + "^     ^" +                                   //
+                        MarkColorAt(19, 5) + "^           ^" +                             //
+                        BarColorAt(9, 26) + std::string(17, ' '));
 }
 
 TEST_F(LaneTest, ClearLaneMarksKeepsABallStoppedInAPinColumn) {
@@ -79,7 +79,7 @@ TEST_F(LaneTest, EraseDownPinsBlanksOnlyThePinsAlreadyDown) {
   door().game.rack.down[10] = 1;
   door().game.rack.hit[4] = 1;  // knocked by the ball now rolling: not down yet
   EraseDownPins(door().session, door().game);
-  EXPECT_EQ(Sent(), PinColourAt(5, 11) + "  " + PinColourAt(2, 17) + "  ");
+  EXPECT_EQ(Sent(), PinColorAt(5, 11) + "  " + PinColorAt(2, 17) + "  ");
 }
 
 TEST_F(LaneTest, EraseDownPinsWithNothingDownSendsNothing) {
@@ -102,8 +102,8 @@ class FallingPinsTest : public ::testing::Test {
   void SetUp() override { td.door().session.anim_delay = 40; }
   PinRack& rack() { return td.door().game.rack; }
   static std::string Fall(int row, int column) {
-    return PinColourAt(row, column) + "/<40>" + PinColourAt(row, column) + "\xC4\xC4<40>" +
-           PinColourAt(row, column) + "\\<40>" + PinColourAt(row, column) + "  ";
+    return PinColorAt(row, column) + "/<40>" + PinColorAt(row, column) + "\xC4\xC4<40>" +
+           PinColorAt(row, column) + "\\<40>" + PinColorAt(row, column) + "  ";
   }
   TranscriptDoor td;
 };
@@ -145,8 +145,8 @@ TEST_F(FallingPinsTest, TheCallerSeesTheSameFramesAsTheSysop) {
   td.OpenLine();
   rack().hit[1] = 1;
   ShowFallingPins(td.door().session, td.door().game);
-  EXPECT_EQ(td.fake.serial.sent(), PinColourAt(5, 11) + "/" + PinColourAt(5, 11) + "\xC4\xC4" +
-                                       PinColourAt(5, 11) + "\\" + PinColourAt(5, 11) + "  ");
+  EXPECT_EQ(td.fake.serial.sent(), PinColorAt(5, 11) + "/" + PinColorAt(5, 11) + "\xC4\xC4" +
+                                       PinColorAt(5, 11) + "\\" + PinColorAt(5, 11) + "  ");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace zandrel {
 namespace {
 
 constexpr int kMarkRow = 3, kTotalRow = 5;
-constexpr int kMarkColour = 11, kTotalColour = 15, kCounterColour = 0, kGrey = 7;
+constexpr int kMarkColor = 11, kTotalColor = 15, kCounterColor = 0, kGrey = 7;
 constexpr int kStrikeCountRow = 20, kSpareCountRow = 21, kCounterColumn = 70;
 constexpr int kLastFrame = 12;
 
@@ -37,11 +37,11 @@ std::string PinsMark(int pins) { return pins == 0 ? "-" : std::to_string(pins); 
 
 void WriteMark(Session& session, const ScoreSheet& sheet, int frame, int ball) {
   if (ball == 1 && !sheet.strike[frame]) {
-    SendAt(session, kMarkColour, kGrey, kMarkRow, FirstCellColumn(frame),
+    SendAt(session, kMarkColor, kGrey, kMarkRow, FirstCellColumn(frame),
            PinsMark(sheet.first_ball[frame]));
     return;
   }
-  SetColorAt(session, kMarkColour, kGrey, kMarkRow, SecondCellColumn(frame));
+  SetColorAt(session, kMarkColor, kGrey, kMarkRow, SecondCellColumn(frame));
   if (ball == 1) {
     SendText(session, "X");
   } else {
@@ -53,7 +53,7 @@ void WriteMark(Session& session, const ScoreSheet& sheet, int frame, int ball) {
 
 void WriteTotal(Session& session, const ScoreSheet& sheet, int frame) {
   const int total = sheet.running_total[frame];
-  SendAt(session, kTotalColour, kGrey, kTotalRow, TotalColumn(frame, total), std::to_string(total));
+  SendAt(session, kTotalColor, kGrey, kTotalRow, TotalColumn(frame, total), std::to_string(total));
 }
 
 void Paint(Session& session, const ScoreSheet& sheet, const SheetCell& cell) {
@@ -65,7 +65,7 @@ void Paint(Session& session, const ScoreSheet& sheet, const SheetCell& cell) {
 }
 
 void ShowCounter(Session& session, int row, int count) {
-  SendAt(session, kCounterColour, kGrey, row, kCounterColumn, std::to_string(count));
+  SendAt(session, kCounterColor, kGrey, row, kCounterColumn, std::to_string(count));
 }
 
 void SetTotal(ScoredBall& scored, int frame, int total) {

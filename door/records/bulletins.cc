@@ -31,9 +31,9 @@ size_t Listed(const std::vector<PlayerRecord>& records) {
   return std::min(records.size(), kPlacesListed);
 }
 
-// One positioned value: the colour, the cursor move, the text.
-std::string At(std::string_view colour, size_t row, int column, std::string_view text) {
-  return Rendition(colour) + CursorTo(static_cast<int>(row), column) + std::string(text);
+// One positioned value: the color, the cursor move, the text.
+std::string At(std::string_view color, size_t row, int column, std::string_view text) {
+  return Rendition(color) + CursorTo(static_cast<int>(row), column) + std::string(text);
 }
 
 std::string AnsiPlayerRow(size_t place, size_t row, const StandingsLine& line) {

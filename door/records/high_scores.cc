@@ -20,7 +20,7 @@ constexpr int kFirstRow = 12, kLastErasedRow = 22;
 
 struct Cell {
   int column;
-  int colour;
+  int color;
   std::string text;
 };
 
@@ -51,7 +51,7 @@ std::vector<Cell> PlaceholderCells(size_t place) {
 
 void WriteCells(Session& session, int row, const std::vector<Cell>& cells) {
   for (const Cell& cell : cells) {
-    SendAt(session, cell.colour, pc::kBlack, row, cell.column, cell.text);
+    SendAt(session, cell.color, pc::kBlack, row, cell.column, cell.text);
   }
 }
 

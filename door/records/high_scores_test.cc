@@ -66,11 +66,11 @@ TEST_F(HighScoresTest, ThreePlayersAndSevenPlaceholders) {
 
   const struct {
     int column;
-    TextAttribute colours;
+    TextAttribute colors;
   } ann_cells[] = {{2, {12, 0}}, {4, {15, 0}},  {25, {14, 0}}, {42, {10, 0}},
                    {46, {2, 0}}, {56, {13, 0}}, {59, {5, 0}},  {68, {15, 0}}};
   for (const auto& cell : ann_cells) {
-    EXPECT_EQ(screen.At(12, cell.column).attribute, cell.colours) << "column " << cell.column;
+    EXPECT_EQ(screen.At(12, cell.column).attribute, cell.colors) << "column " << cell.column;
   }
   EXPECT_EQ(screen.At(21, 1).attribute, (TextAttribute{8, 0}));
   EXPECT_EQ(screen.At(21, 68).attribute, (TextAttribute{8, 0}));

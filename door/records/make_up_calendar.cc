@@ -19,7 +19,7 @@ constexpr int kNoteMs = 2500;
 constexpr int kLastDayShown = 30;
 constexpr int kAnswerRow = 19, kAnswerColumn = 72;
 const std::string kAnswerField = "\xB1\xB1";
-const std::string kEntryColour = Rendition("0;1;37;47");
+const std::string kEntryColor = Rendition("0;1;37;47");
 
 // A note over the calendar's bottom edge, which is drawn again when the note has been read.
 struct Note {
@@ -94,11 +94,11 @@ KeyEvent ReadEntry(Session& session) {
       // Nothing to take back: the label left of the field stays as it is.
       if (entry.empty()) continue;
       SendText(session, CursorTo(kAnswerRow, kAnswerColumn - 1 + static_cast<int>(entry.size())) +
-                            "\b" + kEntryColour + " \xB1");
+                            "\b" + kEntryColor + " \xB1");
       entry.pop_back();
     } else {
       entry += key;
-      SendText(session, kEntryColour + CursorTo(kAnswerRow, kAnswerColumn) + Shown(entry));
+      SendText(session, kEntryColor + CursorTo(kAnswerRow, kAnswerColumn) + Shown(entry));
     }
   }
 }

@@ -14,7 +14,7 @@ namespace {
 
 const std::string kLine = "\xC4";
 const std::string kField = "\xB1\xB1";
-const std::string kEntryColour = "\x1b[0;1;37;47m";
+const std::string kEntryColor = "\x1b[0;1;37;47m";
 
 std::string Repeated(const std::string& piece, int times) {
   std::string text;
@@ -33,7 +33,7 @@ std::vector<std::string> Note(int column, const std::string& text) {
 std::string Echoes(const std::string& entry) {
   std::string echoes;
   for (size_t typed = 1; typed <= entry.size(); ++typed) {
-    echoes += kEntryColour + "\x1b[19;72H" + entry.substr(0, typed);
+    echoes += kEntryColor + "\x1b[19;72H" + entry.substr(0, typed);
   }
   return echoes;
 }
@@ -162,8 +162,8 @@ TEST_F(MakeUpCalendarTest, BackspaceTakesBackTheLastCharacter) {
   Type("M\b5\b2\r");
   ChooseMakeUpDay(door().session, door().records);
   const std::string entry_writes = WritesAfterCalendar(5).back();
-  EXPECT_EQ(entry_writes, "17;60 0/7 and Press Enter." + kEntryColour + "\x1b[19;72H5" +
-                              "\x1b[19;72H\b" + kEntryColour + " \xB1" + kEntryColour +
+  EXPECT_EQ(entry_writes, "17;60 0/7 and Press Enter." + kEntryColor + "\x1b[19;72H5" +
+                              "\x1b[19;72H\b" + kEntryColor + " \xB1" + kEntryColor +
                               "\x1b[19;72H2");
   EXPECT_EQ(door().records.days_text, "XXXOX");
 }

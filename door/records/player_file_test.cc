@@ -179,7 +179,7 @@ TEST_F(PlayerFileTest, AFullFileRefusesANewCaller) {
   EXPECT_NE(refusal.find("99"), std::string::npos) << refusal;
   EXPECT_EQ(caller_screen.At(12, 20).attribute, (TextAttribute{10, 0}));
   EXPECT_EQ(fake_.clock.delays(), (std::vector<int>{4000, 500}));
-  EXPECT_TRUE(fake_.serial.sent().ends_with("\x1b[0m\x1b[2J")) << "colours reset, screen clear";
+  EXPECT_TRUE(fake_.serial.sent().ends_with("\x1b[0m\x1b[2J")) << "colors reset, screen clear";
   EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), before);
 }
 
@@ -204,7 +204,7 @@ TEST_F(PlayerFileTest, AMonthThatFilledDuringTheGameDropsNobodyAndTellsTheCaller
   EXPECT_FALSE(PlayGame(4500)) << "the game was kept";
   EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), before);
 
-  // In the words, colours and pauses of the look-up's refusal.
+  // In the words, colors and pauses of the look-up's refusal.
   FakeDoor refused_at_look_up;
   refused_at_look_up.OpenLine();
   PutPlayersOnDisk(refused_at_look_up, NumberedPlayers(99));

@@ -16,8 +16,8 @@ constexpr uint8_t kAltX = 45;
 constexpr uint8_t kCarriageReturn = 13, kBackspace = 8;
 
 struct Side {
-  const char* colour;   // the rendition of what this side types
-  int new_line_colour;  // foreground after Enter
+  const char* color;   // the rendition of what this side types
+  int new_line_color;  // foreground after Enter
 };
 constexpr Side kCaller{"0;30;47", pc::kBlack};
 constexpr Side kSysop{"0;1;33;47", pc::kYellow};
@@ -43,14 +43,14 @@ class Chat {
 
   void Echo(uint8_t byte, const Side& side, bool from_caller) {
     last_char_ = byte;
-    SendText(session_, Rendition(side.colour) + Shown(byte, from_caller));
+    SendText(session_, Rendition(side.color) + Shown(byte, from_caller));
     const CursorPosition at = session_.os.console.Cursor();
     if (byte == kCarriageReturn) {
       ended_row_ = at.row;
-      SetColorAt(session_, side.new_line_colour, pc::kGrey, at.row + 1, kLeftColumn);
+      SetColorAt(session_, side.new_line_color, pc::kGrey, at.row + 1, kLeftColumn);
     } else if (byte == kBackspace) {
       if (at.column > kLeftColumn) {
-        SendText(session_, Rendition(side.colour) + " " + std::string(kCsi) + "1D");
+        SendText(session_, Rendition(side.color) + " " + std::string(kCsi) + "1D");
       } else {
         SendAt(session_, pc::kWhite, pc::kGrey, at.row, kLeftColumn, " \b");
       }

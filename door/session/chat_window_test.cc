@@ -54,7 +54,7 @@ TEST_F(ChatWindowTest, OpensWithCaptionAndClosesRestoringFrameAndCursor) {
   EXPECT_EQ(sent, f.local_bytes()) << "both screens get the same window";
 }
 
-TEST_F(ChatWindowTest, BothSidesTypeInTheirColours) {
+TEST_F(ChatWindowTest, BothSidesTypeInTheirColors) {
   f.serial.Type("hi");
   f.keyboard.TypeText("Yo");
   CursorBeforeClosing();

@@ -76,7 +76,7 @@ TEST(ScreenSetTest, PiecesKeepTheConventions) {
         EXPECT_TRUE(Allowed(sequence)) << sequence;
       if (i + 1 < art.size()) {
         EXPECT_TRUE(EndsWith(piece, kSeamEnd));
-        // The next piece puts the cursor back and selects its colours before anything else.
+        // The next piece puts the cursor back and selects its colors before anything else.
         const std::vector<std::string> next = Sequences(art[i + 1]);
         EXPECT_TRUE(StartsWith(art[i + 1], kSeamStart));
         ASSERT_GE(next.size(), 2u);

@@ -108,7 +108,7 @@ void DrawStatusLine(Session& session) {
   const auto write = [&](int row, int column,
                          std::initializer_list<std::pair<int, std::string>> parts) {
     if (column > 0) screen.DirectGoTo(row, column);
-    for (const auto& [colour, text] : parts) screen.DirectWrite(colour, pc::kGrey, text);
+    for (const auto& [color, text] : parts) screen.DirectWrite(color, pc::kGrey, text);
   };
   const std::string blank(79, ' ');
   write(24, 1, {{pc::kWhite, blank}});

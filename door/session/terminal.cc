@@ -2,7 +2,7 @@
 
 #include "door/session/hang_up.h"
 #include "door/session/session.h"
-#include "platform/pc_colour.h"
+#include "platform/pc_color.h"
 
 namespace zandrel {
 
@@ -21,11 +21,11 @@ std::string Rendition(std::string_view parameters) {
   return std::string(kCsi) + std::string(parameters) + "m";
 }
 
-// Unlike the sysop's console, the caller's colours are not reset first: bright colours only
+// Unlike the sysop's console, the caller's colors are not reset first: bright colors only
 // add the bold attribute.
 std::string ColorAt(int foreground, int background, int row, int column) {
-  return Rendition((foreground < 8 ? "0;3" : "1;3") + std::to_string(SwapPcAnsiColour(foreground)) +
-                   ";4" + std::to_string(SwapPcAnsiColour(background))) +
+  return Rendition((foreground < 8 ? "0;3" : "1;3") + std::to_string(SwapPcAnsiColor(foreground)) +
+                   ";4" + std::to_string(SwapPcAnsiColor(background))) +
          CursorTo(row, column);
 }
 

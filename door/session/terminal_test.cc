@@ -11,7 +11,7 @@
 namespace zandrel {
 namespace {
 
-TEST(SetColorAtTest, BuildsOneSequenceInPcColourOrder) {
+TEST(SetColorAtTest, BuildsOneSequenceInPcColorOrder) {
   struct {
     int fg, bg, row, col;
     const char* bytes;

@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "platform/pc_colour.h"
+#include "platform/pc_color.h"
 
 namespace zandrel {
 
@@ -16,8 +16,8 @@ std::vector<std::string> ScreenWrites(std::string_view bytes) {
     pending += text.substr(at, it->position() - at);
     if (pending != "? ") writes.push_back(pending);
     const std::smatch& m = *it;
-    const int foreground = SwapPcAnsiColour(std::stoi(m[2])) + (m[1] == "1" ? 8 : 0);
-    const int background = SwapPcAnsiColour(std::stoi(m[3]));
+    const int foreground = SwapPcAnsiColor(std::stoi(m[2])) + (m[1] == "1" ? 8 : 0);
+    const int background = SwapPcAnsiColor(std::stoi(m[3]));
     pending = m[4].str() + ";" + m[5].str() + " " + std::to_string(foreground) + "/" +
               std::to_string(background) + " ";
     at = it->position() + it->length();

@@ -26,7 +26,7 @@ std::string PaddedTo80(std::string visible) {
   return visible;
 }
 
-// The caller's terminal is said to lack graphics: ask whether the colours show. Each visible
+// The caller's terminal is said to lack graphics: ask whether the colors show. Each visible
 // line is 80 characters and relies on the terminal wrapping.
 void AnsiTest(Door& door) {
   const std::string texts[] = {

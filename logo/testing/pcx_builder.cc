@@ -44,10 +44,10 @@ std::vector<uint8_t> EncodeRuns(std::span<const uint8_t> bytes) {
   return encoded;
 }
 
-std::vector<uint8_t> PaletteBlock(const std::array<Rgb, 256>& colours) {
+std::vector<uint8_t> PaletteBlock(const std::array<Rgb, 256>& colors) {
   std::vector<uint8_t> block{12};
-  for (const Rgb& colour : colours)
-    block.insert(block.end(), {colour.red, colour.green, colour.blue});
+  for (const Rgb& color : colors)
+    block.insert(block.end(), {color.red, color.green, color.blue});
   return block;
 }
 

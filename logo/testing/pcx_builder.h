@@ -17,8 +17,8 @@ std::vector<uint8_t> PcxHeaderBytes(const PcxHeader& header);
 // themselves.
 std::vector<uint8_t> EncodeRuns(std::span<const uint8_t> bytes);
 
-// The 769-byte palette block: marker 12 and the 256 colours.
-std::vector<uint8_t> PaletteBlock(const std::array<Rgb, 256>& colours);
+// The 769-byte palette block: marker 12 and the 256 colors.
+std::vector<uint8_t> PaletteBlock(const std::array<Rgb, 256>& colors);
 
 // A header for a picture of `width` x `height` pixels from the top left, version 5.
 PcxHeader MakeHeader(int planes, int bits_per_pixel, int width, int height);

@@ -10,10 +10,10 @@ import time
 import pexpect
 import pyte
 
-# pyte's colour names to PC colour numbers (normal intensity).
-PC_COLOUR = {"black": 0, "blue": 1, "green": 2, "cyan": 3, "red": 4, "magenta": 5,
+# pyte's color names to PC color numbers (normal intensity).
+PC_COLOR = {"black": 0, "blue": 1, "green": 2, "cyan": 3, "red": 4, "magenta": 5,
              "brown": 6, "white": 7, "default": 7}
-PC_BACKGROUND = dict(PC_COLOUR, default=0)
+PC_BACKGROUND = dict(PC_COLOR, default=0)
 
 
 class AnsiScreen(pyte.Screen):
@@ -40,10 +40,10 @@ class AnsiScreen(pyte.Screen):
     def row_text(self, row):
         return self.text(row, 1, self.columns)
 
-    def colour(self, row, column):
+    def color(self, row, column):
         """(foreground 0-15, background 0-7) of a cell in PC numbers."""
         ch = self.buffer[row - 1][column - 1]
-        fg = PC_COLOUR.get(ch.fg, 7) + (8 if ch.bold else 0)
+        fg = PC_COLOR.get(ch.fg, 7) + (8 if ch.bold else 0)
         return fg, PC_BACKGROUND.get(ch.bg, 0)
 
     def cursor_at(self):

@@ -16,7 +16,7 @@ from door_session import (MENU_CAPTION, PLAYER_RECORD_SIZE, Node, RemoteCall,  #
 
 TODAY = {"FAKETIME": "1996-03-07 21:05:00"}
 OLD_PLAYERS = 98
-# The farewell's words come between colour changes: its first word stands for it.
+# The farewell's words come between color changes: its first word stands for it.
 FAREWELL = b"Thanks"
 MONTH_FULL = b"this month's standings are full."
 CONFIRM_QUIT = "Current Score will be Used!"

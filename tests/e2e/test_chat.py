@@ -30,7 +30,7 @@ class ChatTest(CallerTest):
         sysop = self.door.console.screen
         self.open_chat()
         self.assertEqual(sysop.find(" Chat Window "), (12, 45))
-        self.assertEqual(sysop.colour(12, 46), (10, 7))
+        self.assertEqual(sysop.color(12, 46), (10, 7))
         self.types(b"hello")
         self.door.wait_for(lambda: "hello" in sysop.row_text(13), what="caller's text")
         self.door.send(b" Hi\r")
@@ -40,8 +40,8 @@ class ChatTest(CallerTest):
         self.door.wait_for(lambda: "there" in self.caller.row_text(14), what="next row")
         self.door.pump(0.2)
         self.assertEqual(window(sysop), window(self.caller))
-        self.assertEqual(sysop.colour(13, 26), (0, 7))   # the caller's in black
-        self.assertEqual(sysop.colour(13, 32), (14, 7))  # the sysop's in yellow
+        self.assertEqual(sysop.color(13, 26), (0, 7))   # the caller's in black
+        self.assertEqual(sysop.color(13, 32), (14, 7))  # the sysop's in yellow
         self.types(ALT_X)  # only the sysop can close it
         self.door.pump(0.3)
         self.assertIsNotNone(sysop.find(" Chat Window "))
@@ -78,7 +78,7 @@ class ChatTest(CallerTest):
         self.types(bytes(range(256)))
         self.door.pump(1.0)
         new_output = self.door.console.raw[raw_before:]
-        # Every escape the sysop's terminal got is one of the door's own colour and cursor moves.
+        # Every escape the sysop's terminal got is one of the door's own color and cursor moves.
         for piece in new_output.split(b"\x1b")[1:]:
             self.assertEqual(piece[:1], b"[", piece[:10])
             final = next(c for c in piece[1:] if chr(c).isalpha())

@@ -28,20 +28,20 @@ class StartupTest(unittest.TestCase):
         screen = door.console.screen
         self.assertEqual(screen.find(MENU_CAPTION), (8, 49))
         self.assertEqual(screen.find("[S]tart Game"), (9, 48))
-        self.assertEqual(screen.colour(9, 49), (15, 7))
+        self.assertEqual(screen.color(9, 49), (15, 7))
         # The sysop's status line.
         door.wait_for_text("Current Player")
         self.assertEqual(screen.find("Current Player"), (24, 4))
         self.assertEqual(screen.find("JOHN SMITH"), (25, 6))
         self.assertEqual(screen.find("Baud: Local"), (25, 48))
         self.assertEqual(screen.text(25, 42, 3), "58 ")
-        self.assertEqual(screen.colour(25, 42), (14, 7))
+        self.assertEqual(screen.color(25, 42), (14, 7))
         door.send("q")
         door.wait_for_text(ARE_YOU_SURE)
         self.assertEqual(screen.find(ARE_YOU_SURE), (8, 49))
         door.send("n")
         door.wait_for_text(MENU_CAPTION)
-        self.assertEqual(screen.colour(8, 55), (0, 7))
+        self.assertEqual(screen.color(8, 55), (0, 7))
         door.send("x")  # ignored
         door.send("Q")
         door.wait_for_text(ARE_YOU_SURE)
@@ -57,7 +57,7 @@ class StartupTest(unittest.TestCase):
             door.child.kill(getattr(signal, name))
             self.assertEqual(door.wait_exit(), 0, name)
             self.assert_terminal_restored(door)
-            # The sysop's prompt comes below the door's screen, in plain colours.
+            # The sysop's prompt comes below the door's screen, in plain colors.
             self.assertEqual(door.console.screen.cursor_at()[0], 25, name)
             with open(self.node.path("zandrel.log"), "rb") as log:
                 self.assertIn(("host ended the visit: %s" % name).encode(), log.read(), name)
@@ -93,7 +93,7 @@ class StartupTest(unittest.TestCase):
                 door.console.screen.row_text(1).rstrip(),
                 "Invalid Node number given on command line. Nodes 1 thru 9 Only are allowed!",
                 arg)
-            self.assertEqual(door.console.screen.colour(1, 1)[0], 15)
+            self.assertEqual(door.console.screen.color(1, 1)[0], 15)
             self.assertEqual(door.wait_exit(), 2, arg)
             self.assert_terminal_restored(door)
 
@@ -127,7 +127,7 @@ class StartupTest(unittest.TestCase):
                          'You are set as a "Black-and-White" user on this system. '
                          'Zandrel uses ANSI Only. ')
         self.assertEqual(screen.find("RED"), (4, 30))
-        self.assertEqual(screen.colour(4, 30), (12, 0))
+        self.assertEqual(screen.color(4, 30), (12, 0))
         self.assertEqual(screen.find("[Y]es - Continue and Play Zandrel..."), (5, 1))
         self.assertEqual(screen.find("[N]o - Abort the game and go back to the board"), (6, 1))
         door.send("\r")  # Enter is no answer here

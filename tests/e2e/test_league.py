@@ -161,7 +161,7 @@ class LeaguePageTest(CallerTest):
         self.assertEqual(c.text(12, 68, 3), "600")
         self.assertEqual(c.text(8, 23, 3), "600")
         self.assertEqual(c.text(11, 27, 5), "Board")
-        self.assertEqual(c.colour(12, 25), (14, 0))
+        self.assertEqual(c.color(12, 25), (14, 0))
         self.assertEqual(c.row_text(15)[:10], " 4 Zandrel")
         self.types(b"\r")
         self.wait(lambda: self.caller.find("Zandrel League") is None, "the menu again")

@@ -17,7 +17,7 @@ LOGOVIEW = os.path.join(build_dir(), "logo", "logoview")
 HEROES_PICTURES = "/usr/share/games/heroes/pics"
 
 # ---------------------------------------------------------------------------------------------
-# What the PC shows: modes, colours.
+# What the PC shows: modes, colors.
 
 
 class Mode:
@@ -34,32 +34,32 @@ MCGA_320 = Mode(0x13, 320, 200, 199)
 
 
 def eight_bits(six):
-    """A colour register's 6-bit component as the screen's 8-bit one."""
+    """A color register's 6-bit component as the screen's 8-bit one."""
     return (six << 2) | (six >> 4)
 
 
-def six_to_eight(colour):
-    return tuple(eight_bits(c) for c in colour)
+def six_to_eight(color):
+    return tuple(eight_bits(c) for c in color)
 
 
-# The CGA monitor's 16 colours (6-bit), in the order of their palette values 00h-07h, 10h-17h.
-CGA_COLOURS = [(0, 0, 0), (0, 0, 42), (0, 42, 0), (0, 42, 42), (42, 0, 0), (42, 0, 42),
+# The CGA monitor's 16 colors (6-bit), in the order of their palette values 00h-07h, 10h-17h.
+CGA_COLORS = [(0, 0, 0), (0, 0, 42), (0, 42, 0), (0, 42, 42), (42, 0, 0), (42, 0, 42),
                (42, 21, 0), (42, 42, 42), (21, 21, 21), (21, 21, 63), (21, 63, 21),
                (21, 63, 63), (63, 21, 21), (63, 21, 63), (63, 63, 21), (63, 63, 63)]
 
 
-def cga_colour(palette_value):
-    return CGA_COLOURS[(palette_value & 7) | (8 if palette_value & 0x10 else 0)]
+def cga_color(palette_value):
+    return CGA_COLORS[(palette_value & 7) | (8 if palette_value & 0x10 else 0)]
 
 
-def ega_colour(palette_value):
+def ega_color(palette_value):
     """The EGA monitor: bits 5..0 are r g b R G B; capitals two thirds, small letters one."""
     def component(high_bit, low_bit):
         return 42 * ((palette_value >> high_bit) & 1) + 21 * ((palette_value >> low_bit) & 1)
     return (component(2, 5), component(1, 4), component(0, 3))
 
 
-# The VGA's colour registers after setting mode 13h (6-bit), 8 to a line.
+# The VGA's color registers after setting mode 13h (6-bit), 8 to a line.
 VGA_256 = """
 000000 00002a 002a00 002a2a 2a0000 2a002a 2a1500 2a2a2a 151515 15153f 153f15 153f3f 3f1515 3f153f 3f3f15 3f3f3f
 000000 050505 080808 0b0b0b 0e0e0e 111111 141414 181818 1c1c1c 202020 242424 282828 2d2d2d 323232 383838 3f3f3f
@@ -78,8 +78,8 @@ VGA_256 = """
 0b0b10 0c0b10 0d0b10 0f0b10 100b10 100b0f 100b0d 100b0c 100b0b 100c0b 100d0b 100f0b 10100b 0f100b 0d100b 0c100b
 0b100b 0b100c 0b100d 0b100f 0b1010 0b0f10 0b0d10 0b0c10 000000 000000 000000 000000 000000 000000 000000 000000
 """
-VGA_256_COLOURS = [tuple(int(word[i:i + 2], 16) for i in (0, 2, 4)) for word in VGA_256.split()]
-assert len(VGA_256_COLOURS) == 256
+VGA_256_COLORS = [tuple(int(word[i:i + 2], 16) for i in (0, 2, 4)) for word in VGA_256.split()]
+assert len(VGA_256_COLORS) == 256
 
 # Palette registers as the BIOS sets them.
 DEFAULT_REGISTERS = {
@@ -90,45 +90,45 @@ DEFAULT_REGISTERS = {
 }
 
 
-def nearest_cga_colour(colour):
-    """The CGA colour nearest to a file colour cut to four levels (0, 21, 42, 63 of 63);
+def nearest_cga_color(color):
+    """The CGA color nearest to a file color cut to four levels (0, 21, 42, 63 of 63);
     the first in palette-value order on a tie."""
-    wanted = [c // 64 * 21 for c in colour]
-    return min(CGA_COLOURS, key=lambda shown: sum((s - w) ** 2 for s, w in zip(shown, wanted)))
+    wanted = [c // 64 * 21 for c in color]
+    return min(CGA_COLORS, key=lambda shown: sum((s - w) ** 2 for s, w in zip(shown, wanted)))
 
 
-def colour_rule(mode, pcx):
-    """The screen colour (8-bit) of each pixel value for this picture in this mode."""
+def color_rule(mode, pcx):
+    """The screen color (8-bit) of each pixel value for this picture in this mode."""
     if pcx.version == 5:
         if mode is MCGA_320:
             if pcx.block is None:
-                return lambda v: six_to_eight(VGA_256_COLOURS[v])
+                return lambda v: six_to_eight(VGA_256_COLORS[v])
             return lambda v: six_to_eight([c // 4 for c in pcx.block[v]])
         if mode is VGA_640:
             return lambda v: six_to_eight([c // 4 for c in pcx.palette[v]])
         if mode is EGA_640:
             # The EGA shows every mix of four levels of red, green and blue.
             return lambda v: tuple(c // 64 * 85 for c in pcx.palette[v])
-        return lambda v: six_to_eight(nearest_cga_colour(pcx.palette[v]))
+        return lambda v: six_to_eight(nearest_cga_color(pcx.palette[v]))
     if mode is MCGA_320:
-        return lambda v: six_to_eight(VGA_256_COLOURS[v])
+        return lambda v: six_to_eight(VGA_256_COLORS[v])
     registers = DEFAULT_REGISTERS[mode.number]
     if mode in (CGA_320, CGA_640):
-        return lambda v: six_to_eight(cga_colour(registers[v]))
-    return lambda v: six_to_eight(ega_colour(registers[v]))
+        return lambda v: six_to_eight(cga_color(registers[v]))
+    return lambda v: six_to_eight(ega_color(registers[v]))
 
 
 def expected_screen(mode, pcx, values):
-    """The screen as rows of 8-bit colours: the picture's pixel values (rows from its top) at
+    """The screen as rows of 8-bit colors: the picture's pixel values (rows from its top) at
     screen rows ymin on, from the left edge, cut at the mode's last row and the screen's width;
     the rest value 0."""
-    colour_of = colour_rule(mode, pcx)
+    color_of = color_rule(mode, pcx)
     screen = [[0] * mode.width for _ in range(mode.height)]
     width = min(pcx.xmax - pcx.xmin + 1, mode.width)
     last = min(pcx.ymin + mode.last_row_offset, pcx.ymax)
     for y in range(pcx.ymin, min(last, mode.height - 1) + 1):
         screen[y][:width] = values[y - pcx.ymin][:width]
-    return [[colour_of(v) for v in row] for row in screen]
+    return [[color_of(v) for v in row] for row in screen]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -192,24 +192,24 @@ def netpbm(argv, stdin_path=None):
 
 
 def decoded_values(pcx_path, pcx):
-    """pcxtoppm's decoding of the picture as pixel values: each colour's first place in the
+    """pcxtoppm's decoding of the picture as pixel values: each color's first place in the
     file's palette (the header's 16, or the 256 of the palette block)."""
     _, _, rows = read_ppm(netpbm(["pcxtoppm", pcx_path]))
     palette = pcx.block if pcx.bits == 8 else pcx.palette
     index = {}
-    for i, colour in enumerate(palette):
-        index.setdefault(colour, i)
+    for i, color in enumerate(palette):
+        index.setdefault(color, i)
     return [[index[pixel] for pixel in row] for row in rows]
 
 
-def test_picture(width, height, colours, seed=1):
-    """A picture using `colours` colours in stripes, blocks and edges, distinct per pixel
+def test_picture(width, height, colors, seed=1):
+    """A picture using `colors` colors in stripes, blocks and edges, distinct per pixel
     neighbourhood so that shifts and cuts show."""
     palette = [((i * 97 + seed * 31) % 256, (i * 53 + 40) % 256, (i * 181 + 7 * seed) % 256)
-               for i in range(colours)]
+               for i in range(colors)]
     rows = []
     for y in range(height):
-        rows.append([palette[(x // 3 + y // 2 + (x * y) // 50 + (x >> 5 ^ y >> 4)) % colours]
+        rows.append([palette[(x // 3 + y // 2 + (x * y) // 50 + (x >> 5 ^ y >> 4)) % colors]
                      for x in range(width)])
     return rows
 
@@ -236,14 +236,14 @@ def make_header(bits, planes, width, height, bytes_per_line, palette, version=5)
     header[0:4] = bytes([10, version, 1, bits])
     for offset, value in ((8, width - 1), (10, height - 1), (66, bytes_per_line)):
         header[offset:offset + 2] = value.to_bytes(2, "little")
-    for i, colour in enumerate(palette[:16]):
-        header[16 + 3 * i:19 + 3 * i] = bytes(colour)
+    for i, color in enumerate(palette[:16]):
+        header[16 + 3 * i:19 + 3 * i] = bytes(color)
     header[65] = planes
     return bytes(header)
 
 
 def planar_row(values, bytes_per_line):
-    """One row of 16-colour pixel values as four planes, most significant bit first."""
+    """One row of 16-color pixel values as four planes, most significant bit first."""
     planes = bytearray()
     for plane in range(4):
         for b in range(bytes_per_line):
@@ -283,7 +283,7 @@ class LogoViewTestCase(unittest.TestCase):
         return self.path(name)
 
     def show(self, argument, cwd=None):
-        """logoview --output on the picture; the screen it wrote as rows of colours."""
+        """logoview --output on the picture; the screen it wrote as rows of colors."""
         png = self.path("screen.png")
         if os.path.exists(png):
             os.remove(png)
@@ -313,7 +313,7 @@ class LogoViewTestCase(unittest.TestCase):
 
 class PicturesTest(LogoViewTestCase):
     """ppmtopcx's variants, each in the mode it needs, with its palette and with the mode's
-    own colours (version 3)."""
+    own colors (version 3)."""
 
     def check_both_versions(self, path, mode):
         self.check_picture(path, mode)
@@ -322,31 +322,31 @@ class PicturesTest(LogoViewTestCase):
         old = self.write("v3-" + os.path.basename(path), bytes(data))
         self.check_picture(old, mode, values_from=path)
 
-    def test_two_colours_640x200(self):
+    def test_two_colors_640x200(self):
         path = self.make_pcx("mono.pcx", test_picture(637, 200, 2))
         self.assertEqual(Pcx(read_bytes(path)).bits, 1)
         self.check_both_versions(path, CGA_640)
 
-    def test_four_colours_320x200(self):
+    def test_four_colors_320x200(self):
         rows = test_picture(319, 200, 3)
-        rows[5][7] = (0x55, 0xFF, 0xFF)  # a fourth colour, exactly light cyan
+        rows[5][7] = (0x55, 0xFF, 0xFF)  # a fourth color, exactly light cyan
         path = self.make_pcx("cga.pcx", rows, "-packed")
         self.assertEqual(Pcx(read_bytes(path)).bits, 2)
         self.check_both_versions(path, CGA_320)
 
-    def test_sixteen_colours_640x350(self):
+    def test_sixteen_colors_640x350(self):
         path = self.make_pcx("ega.pcx", test_picture(636, 350, 16), "-planes=4")
         self.check_both_versions(path, EGA_640)
 
-    def test_sixteen_colours_640x480(self):
+    def test_sixteen_colors_640x480(self):
         path = self.make_pcx("vga.pcx", test_picture(640, 351, 16, seed=2), "-planes=4")
         self.check_both_versions(path, VGA_640)
 
-    def test_256_colours_320x200(self):
+    def test_256_colors_320x200(self):
         path = self.make_pcx("mcga.pcx", test_picture(320, 200, 250), "-8bit")
         self.check_both_versions(path, MCGA_320)
 
-    def test_256_colours_without_the_palette_block(self):
+    def test_256_colors_without_the_palette_block(self):
         path = self.make_pcx("mcga.pcx", test_picture(320, 200, 250, seed=3), "-8bit")
         data = read_bytes(path)
         stripped = data[:-769]
@@ -356,7 +356,7 @@ class PicturesTest(LogoViewTestCase):
         self.assertIsNone(pcx.block)
         self.check_picture(cut, MCGA_320, pcx=pcx, values_from=path)
 
-    def test_sixteen_colours_taller_than_the_screen_are_cut(self):
+    def test_sixteen_colors_taller_than_the_screen_are_cut(self):
         path = self.make_pcx("tall.pcx", test_picture(200, 600, 16), "-planes=4")
         self.check_picture(path, VGA_640)
         path = self.make_pcx("tall8.pcx", test_picture(100, 260, 200), "-8bit")
@@ -386,10 +386,10 @@ class PicturesTest(LogoViewTestCase):
             self.assertEqual(expected[1][width], (0, 0, 0))
             self.assertScreen(self.show(os.path.basename(narrow)), expected)
 
-    def test_four_colour_rows_end_at_the_picture_edge(self):
+    def test_four_color_rows_end_at_the_picture_edge(self):
         rows = [[(200, 0, 0)] * 320 for _ in range(30)]
         rows[0][0] = (0, 0, 0)
-        rows[0][1] = (0, 0, 200)  # three colours: two bits a pixel
+        rows[0][1] = (0, 0, 200)  # three colors: two bits a pixel
         full = self.make_pcx("full4.pcx", rows, "-packed")
         self.assertEqual(Pcx(read_bytes(full)).bits, 2)
         data = bytearray(read_bytes(full))
@@ -401,14 +401,14 @@ class PicturesTest(LogoViewTestCase):
 class HandMadeTest(LogoViewTestCase):
     """Runs that cross the end of a row, which no encoder writes."""
 
-    def test_runs_crossing_row_ends_in_256_colours(self):
+    def test_runs_crossing_row_ends_in_256_colors(self):
         width, height = 320, 200
         values = [[(x // 40 + y // 3) % 7 * 30 + (1 if x > 300 or x < 20 else 0)
                    for x in range(width)] for y in range(height)]
         stream = bytes(v for row in values for v in row)
         data = encode_stream(stream)
         palette = [(i, 255 - i, (i * 7) % 256) for i in range(256)]
-        block = bytes([12]) + bytes(c for colour in palette for c in colour)
+        block = bytes([12]) + bytes(c for color in palette for c in color)
         header = make_header(8, 1, width, height, width, [])
         path = self.write("runs.pcx", header + data + block)
         pcx = Pcx(header + data + block)
@@ -416,7 +416,7 @@ class HandMadeTest(LogoViewTestCase):
         self.assertScreen(self.show("runs.pcx"), expected_screen(MCGA_320, pcx, values))
         self.assertTrue(os.path.exists(path))
 
-    def test_runs_crossing_plane_and_row_ends_in_sixteen_colours(self):
+    def test_runs_crossing_plane_and_row_ends_in_sixteen_colors(self):
         width, height, bytes_per_line = 640, 350, 80
         values = [[15 if x >= 600 or x < 24 else (x // 64 + y // 50) % 16
                    for x in range(width)] for y in range(height)]
@@ -446,7 +446,7 @@ class HandMadeTest(LogoViewTestCase):
 
 class RealPictureTest(LogoViewTestCase):
     """Pictures from the Debian package heroes-data, 320 x 200 (and 320 x 400) in 256
-    colours with their palettes."""
+    colors with their palettes."""
 
     def test_heroes_pictures(self):
         for name, picture_height in (("heroes.pcx", 200), ("bonusa.pcx", 400)):
@@ -540,7 +540,7 @@ class MessagesTest(LogoViewTestCase):
                 self.check_message(name, "PCX file is in wrong format - It must be a CGA, EGA, "
                                    "VGA, or MCGA image")
 
-    def test_a_version_five_256_colour_file_too_short_for_its_palette(self):
+    def test_a_version_five_256_color_file_too_short_for_its_palette(self):
         data = read_bytes(self.make_pcx("tiny.pcx", test_picture(8, 2, 20), "-8bit"))
         self.write("tiny2.pcx", data[:-769])
         result = subprocess.run([LOGOVIEW, "--output", self.path("x.png"), "tiny2.pcx"],

@@ -31,13 +31,13 @@ wait $viewer
 
 
 def read_xwd(data):
-    """(width, height, rows of (r, g, b)) from an X window dump of a true-colour window."""
+    """(width, height, rows of (r, g, b)) from an X window dump of a true-color window."""
     fields = struct.unpack(">25I", data[:100])
     header_size, width, height = fields[0], fields[4], fields[5]
     byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
-    masks, colour_entries = fields[14:17], fields[19]
+    masks, color_entries = fields[14:17], fields[19]
     assert bits_per_pixel == 32, bits_per_pixel
-    pixels = data[header_size + 12 * colour_entries:]
+    pixels = data[header_size + 12 * color_entries:]
     order = "big" if byte_order else "little"
 
     def component(value, mask):
@@ -82,10 +82,10 @@ class WindowTest(unittest.TestCase):
                  if rows[y][x] != expected[y // scale][x // scale]]
         self.assertEqual(wrong[:5], [], "%d window pixels differ" % len(wrong))
 
-    def test_a_256_colour_picture(self):
+    def test_a_256_color_picture(self):
         self.check_window("/usr/share/games/heroes/pics/heroes.pcx")
 
-    def test_a_16_colour_picture(self):
+    def test_a_16_color_picture(self):
         ppm = os.path.join(self.dir, "ega.ppm")
         write_ppm(ppm, test_picture(600, 300, 16))
         picture = os.path.join(self.dir, "ega.pcx")

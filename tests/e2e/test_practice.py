@@ -31,9 +31,9 @@ class PracticeTest(CallerTest):
                          (13, 26))
         self.assertEqual(caller.text(21, 26, 51),
                          "place the ball where you want the roll to start.   ")
-        self.assertEqual(caller.colour(13, 26), (0, 7))
+        self.assertEqual(caller.color(13, 26), (0, 7))
         self.assertEqual(caller.text(22, 45, 15), " Press [Enter] ")
-        self.assertEqual(caller.colour(22, 46), (1, 7))
+        self.assertEqual(caller.color(22, 46), (1, 7))
         self.assertEqual(caller.text(8, 48, 29), " " * 29, "menu box emptied")
 
         self.types(b"x ")  # not Enter: the page stays
@@ -53,9 +53,9 @@ class PracticeTest(CallerTest):
 
         # The practice panel, on both screens alike.
         self.assertEqual(caller.find('"Practice Throws"'), (17, 43))
-        self.assertEqual(caller.colour(17, 43), (4, 7))
+        self.assertEqual(caller.color(17, 43), (4, 7))
         self.assertEqual(self.counter(), "4")
-        self.assertEqual(caller.colour(18, 51), (15, 7))
+        self.assertEqual(caller.color(18, 51), (15, 7))
         for row in (13, 14, 15, 16, 19, 20, 21):
             self.assertEqual(caller.text(row, 26, 51), " " * 51, row)
         self.assertEqual(caller.text(22, 45, 16), "─" * 16)

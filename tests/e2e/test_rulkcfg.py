@@ -27,7 +27,7 @@ WRAPPER = ('trap : INT TERM; before=$1 after=$2 errors=$3; shift 3; stty -g > "$
            '"$@" "$0" 2> "$errors"; code=$?; stty -g > "$after"; exit $code')
 
 # The questions as the sysop sees them: the question on row 12, some help lines with the
-# colour of their first character, where the answer is typed, and the keys the sysop types.
+# color of their first character, where the answer is typed, and the keys the sysop types.
 QUESTIONS = [
     ("Select your BBS userfile type from the list below: \u2592",
      [(11, 14, "(", WHITE), (12, 14, "1", YELLOW), (13, 14, ")-QBBS/RA  (", WHITE),
@@ -116,16 +116,16 @@ class RulkcfgRun(unittest.TestCase):
     def answer(self, question, help_lines, field, keys):
         screen = self.program.console.screen
         self.wait_for_question(question, field)
-        self.assertEqual(screen.colour(12, 12), (WHITE, GREY), question)
-        for column, row, text, colour in help_lines:
+        self.assertEqual(screen.color(12, 12), (WHITE, GREY), question)
+        for column, row, text, color in help_lines:
             self.assertEqual(screen.text(row, column, len(text)), text)
-            self.assertEqual(screen.colour(row, column), (colour, GREY), text)
+            self.assertEqual(screen.color(row, column), (color, GREY), text)
         self.program.send(keys)
         if keys:
             # The echo stands in the field, in black on light grey.
             self.program.wait_for(lambda: screen.cursor_at() != (field[1], field[0]),
                                   what="echo of %r" % keys)
-            self.assertEqual(screen.colour(field[1], field[0]), (BLACK, GREY))
+            self.assertEqual(screen.color(field[1], field[0]), (BLACK, GREY))
         self.program.send("\r")
 
     def answer_all(self, last_answer, answers=None):
@@ -145,26 +145,26 @@ class RulkcfgTest(RulkcfgRun):
         screen = program.console.screen
         program.wait_for_text("Zandrel Configuration File Utility")
         self.assertEqual(screen.text(1, 1, 3), "\u2591" * 3)
-        self.assertEqual(screen.colour(1, 1), (WHITE, BLUE))
+        self.assertEqual(screen.color(1, 1), (WHITE, BLUE))
         self.assertEqual(screen.find("Zandrel Configuration File Utility")[0], 4)
         row, column = screen.find("ver1.5")
         self.assertEqual(row, 5)
-        self.assertEqual(screen.colour(row, column), (YELLOW, GREY))
+        self.assertEqual(screen.color(row, column), (YELLOW, GREY))
         self.assertEqual(screen.text(10, 8, 1) + screen.text(18, 70, 1), "\u250c\u2518")
 
         self.answer_all("")
         program.wait_for_text("Zandrel2.cfg Written Successfully")
         self.assertEqual(screen.find("Zandrel2.cfg Written Successfully"), (16, 25))
-        self.assertEqual(screen.colour(16, 25), (BLUE, GREY))
+        self.assertEqual(screen.color(16, 25), (BLUE, GREY))
         self.assertEqual(screen.text(12, 12, 55),
                          "   Writing Zandrel2.cfg with your information now...   ")
-        self.assertEqual(screen.colour(12, 15), (YELLOW, GREY))
-        self.assertEqual(screen.colour(12, 23), (BLACK, GREY))
+        self.assertEqual(screen.color(12, 15), (YELLOW, GREY))
+        self.assertEqual(screen.color(12, 23), (BLACK, GREY))
         self.assertEqual(screen.text(14, 12, 55), " " * 55)
 
         self.assertEqual(program.wait_exit(), 0)
         self.assertTrue(screen.row_text(25).startswith("Thanks for Playing Zandrel - "))
-        self.assertEqual(screen.colour(25, 1), (GREY, BLACK))
+        self.assertEqual(screen.color(25, 1), (GREY, BLACK))
         for row in range(1, 25):
             self.assertEqual(screen.row_text(row), " " * 80, "row %d" % row)
         with open(os.path.join(self.node_dir, "zandrel2.cfg"), "rb") as f:

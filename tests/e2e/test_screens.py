@@ -11,8 +11,8 @@ from ansi_terminal import Terminal, build_dir  # noqa: E402
 
 SCREENDUMP = os.path.join(build_dir(), "tools", "screendump")
 
-# Colours of the texts in PC numbers (foreground, background); "." is not checked.
-COLOURS = {"K": (0, 7), "W": (15, 7), "Y": (14, 7), "B": (1, 7), "D": (8, 7), "R": (4, 7)}
+# Colors of the texts in PC numbers (foreground, background); "." is not checked.
+COLORS = {"K": (0, 7), "W": (15, 7), "Y": (14, 7), "B": (1, 7), "D": (8, 7), "R": (4, 7)}
 
 # The areas the partial screens draw: (first row, first column, last row, last column).
 PARTIAL_AREAS = {
@@ -69,16 +69,16 @@ class ScreenTest(unittest.TestCase):
     def setUpClass(cls):
         cls.lane = dump("LaneScreenArt")
 
-    def assertText(self, screen, row, column, text, colours=None):
+    def assertText(self, screen, row, column, text, colors=None):
         self.assertEqual(screen.text(row, column, len(text)), text,
                          "at row %d, column %d:\n%s" % (row, column, screen.dump()))
-        if colours is None:
+        if colors is None:
             return
-        pattern = colours if len(colours) == len(text) else colours * len(text)
+        pattern = colors if len(colors) == len(text) else colors * len(text)
         for i, code in enumerate(pattern):
             if code != ".":
-                self.assertEqual(screen.colour(row, column + i), COLOURS[code],
-                                 "colour of %r at row %d, column %d" % (text[i], row, column + i))
+                self.assertEqual(screen.color(row, column + i), COLORS[code],
+                                 "color of %r at row %d, column %d" % (text[i], row, column + i))
 
 
 class LaneScreenTest(ScreenTest):
@@ -96,7 +96,7 @@ class LaneScreenTest(ScreenTest):
         for k in range(1, 13):
             for column in (25 + 4 * (k - 1), 27 + 4 * (k - 1)):
                 self.assertText(self.screen, 3, column, " ")
-                self.assertEqual(self.screen.colour(3, column)[1], 7)
+                self.assertEqual(self.screen.color(3, column)[1], 7)
             for column in range(25 + 4 * (k - 1), 28 + 4 * (k - 1)):
                 self.assertText(self.screen, 5, column, " ")
         self.assertText(self.screen, 5, 74, "   ")
@@ -119,17 +119,17 @@ class LaneScreenTest(ScreenTest):
                 (2, 17)]
         for row, column in pins:
             self.assertText(self.screen, row, column, "o")
-            self.assertEqual(self.screen.colour(row, column), (15, 6))
+            self.assertEqual(self.screen.color(row, column), (15, 6))
         for row, column in [(17, 11), (18, 8), (18, 14), (19, 5), (19, 17)]:
             self.assertText(self.screen, row, column, "^")
-            self.assertEqual(self.screen.colour(row, column), (0, 6))
+            self.assertEqual(self.screen.color(row, column), (0, 6))
         for row in range(2, 23):
             for column in (2, 20):
                 self.assertEqual(cell(self.screen, row, column)[0], " ")
-                self.assertEqual(self.screen.colour(row, column)[1], 0)
+                self.assertEqual(self.screen.color(row, column)[1], 0)
             for column in range(3, 20):
                 ch = self.screen.text(row, column, 1)
-                fg, bg = self.screen.colour(row, column)
+                fg, bg = self.screen.color(row, column)
                 if ch == "█":
                     self.assertEqual(fg, 6, (row, column))
                 else:
@@ -153,7 +153,7 @@ class LaneScreenTest(ScreenTest):
         title, shading = set(), 0
         for row in range(13, 19):
             for column in range(25, 60):
-                ch, (fg, bg) = s.text(row, column, 1), s.colour(row, column)
+                ch, (fg, bg) = s.text(row, column, 1), s.color(row, column)
                 if fg == 14 and ch != " ":
                     title.add(ch)
                 elif fg == 8 and ch != " ":
@@ -161,9 +161,9 @@ class LaneScreenTest(ScreenTest):
         self.assertTrue(title and title <= set("╒╕╘╛╞═╧│"), title)
         self.assertGreater(shading, 0)
         reflection = [s.text(row, column, 1) for row in range(19, 22) for column in range(25, 60)
-                      if s.colour(row, column) == (0, 7) and s.text(row, column, 1) != " "]
+                      if s.color(row, column) == (0, 7) and s.text(row, column, 1) != " "]
         self.assertTrue(reflection and set(reflection) == {"─"})
-        picture = [(s.text(row, column, 1), s.colour(row, column)[0])
+        picture = [(s.text(row, column, 1), s.color(row, column)[0])
                    for row in range(17, 22) for column in range(62, 78)
                    if s.text(row, column, 1) in "▄█▀"]
         self.assertEqual({fg for _, fg in picture} >= {15, 0}, True, picture)
@@ -191,7 +191,7 @@ class PlayerPanelTest(ScreenTest):
             key = text[:text.index("]") + 1]
             self.assertText(screen, row, 26, text, "." * len(key) + "".join(
                 "." if ch == " " else "K" for ch in text[len(key):]))
-            self.assertEqual(screen.colour(row, 27), COLOURS["Y"])
+            self.assertEqual(screen.color(row, 27), COLORS["Y"])
         for i, label in enumerate(self.LABELS):
             self.assertText(screen, 16 + i, 53, label, "Y" if " " not in label else
                             "".join("." if ch == " " else "Y" for ch in label))
@@ -201,8 +201,8 @@ class PlayerPanelTest(ScreenTest):
         screen = show(self.lane, dump("PlayerPanelArt"))
         self.check_panel(screen)
         self.assertText(screen, 16, 26, "[Space] Start/Stop")
-        self.assertEqual(screen.colour(16, 27), COLOURS["Y"])
-        self.assertEqual(screen.colour(16, 34), COLOURS["K"])
+        self.assertEqual(screen.color(16, 27), COLORS["Y"])
+        self.assertEqual(screen.color(16, 34), COLORS["K"])
         self.assertIn("Curve Bar", screen.text(17, 26, 27))
         self.assertNotIn("[5]", screen.dump())
 
@@ -211,7 +211,7 @@ class PlayerPanelTest(ScreenTest):
         self.check_panel(screen)
         self.assertText(screen, 16, 26, "[Space] Start/Stop Curve")
         self.assertText(screen, 17, 26, "[5]   - Straight Roll")
-        self.assertEqual(screen.colour(17, 27), COLOURS["Y"])
+        self.assertEqual(screen.color(17, 27), COLORS["Y"])
 
     def test_the_door_draws_the_variant_the_node_allows(self):
         values = ["--name", "Ann Lee", "--minutes", "45", "--high-game", "187", "--average",
@@ -277,17 +277,17 @@ class CalendarTest(ScreenTest):
         for row in (16, 18, 20):
             for k in range(10):
                 self.assertText(s, row, 27 + 3 * k, "  ")
-                self.assertEqual(s.colour(row, 27 + 3 * k)[1], 7)
+                self.assertEqual(s.color(row, 27 + 3 * k)[1], 7)
             for column in range(29, 54, 3):
                 self.assertText(s, row, column, "│")
         self.assertText(s, 15, 60, "Would you like ", "K")
         self.assertText(s, 16, 60, 'to "M"ake up a ', "KKKKYKKKKKKKKKK".replace("K", "."))
-        self.assertEqual(s.colour(16, 64), COLOURS["Y"])
+        self.assertEqual(s.color(16, 64), COLORS["Y"])
         self.assertText(s, 17, 60, 'Day or "Q"uit. ')
-        self.assertEqual(s.colour(17, 68), COLOURS["Y"])
-        self.assertEqual(s.colour(17, 60), COLOURS["K"])
+        self.assertEqual(s.color(17, 68), COLORS["Y"])
+        self.assertEqual(s.color(17, 60), COLORS["K"])
         self.assertText(s, 19, 61, "Selection: ▒▒")
-        self.assertEqual(s.colour(19, 61), COLOURS["K"])
+        self.assertEqual(s.color(19, 61), COLORS["K"])
 
 
 class FarewellTest(ScreenTest):
@@ -301,7 +301,7 @@ class FarewellTest(ScreenTest):
                          "┌┐└┘")
         for row in range(4, 8):
             self.assertText(s, row, 21, " " * 39)
-            self.assertEqual({s.colour(row, c)[1] for c in range(21, 60)}, {7})
+            self.assertEqual({s.color(row, c)[1] for c in range(21, 60)}, {7})
         for row in range(1, 26):
             for column in range(1, 81):
                 if not (2 <= row <= 10 and 19 <= column <= 61):

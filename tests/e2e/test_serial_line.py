@@ -29,7 +29,7 @@ def line_rate(fd):
 
 
 def cells(screen, rows):
-    """Every character of the rows with its colours, as one comparable list."""
+    """Every character of the rows with its colors, as one comparable list."""
     return [(r, c, ch.data, ch.fg, ch.bg, ch.bold)
             for r in rows for c, ch in ((c, screen.buffer[r - 1][c]) for c in range(80))]
 
@@ -59,7 +59,7 @@ class SerialLineTest(unittest.TestCase):
         self.node.remove()
 
     def start_at_ansi_test(self):
-        """A caller said to lack colours is asked first: the earliest key wait, and one that
+        """A caller said to lack colors is asked first: the earliest key wait, and one that
         needs no game screens."""
         self.node.write_dorinfo("JOHN", "SMITH", "2400 BAUD,N,8,1", "0", "60")
         door = self.start()
@@ -159,7 +159,7 @@ class SerialLineTest(unittest.TestCase):
     def test_caller_answers_the_ansi_test_over_the_line(self):
         door = self.start_at_ansi_test()
         self.assert_caller_sees_the_console()
-        self.assertEqual(door.caller.screen.colour(4, 30), (12, 0))
+        self.assertEqual(door.caller.screen.color(4, 30), (12, 0))
         self.caller_types("x")  # not an answer
         door.pump(0.2)
         self.assertTrue(door.child.isalive())

@@ -45,17 +45,17 @@ class StandingsTest(CallerTest):
         self.assertEqual(c.find("Zandrel High Scores"), (3, 30))
         self.assertEqual(c.find(PRESS_ENTER), (23, 26))
         self.assertEqual(c.text(5, 30, 12), "ALICE COOPER")
-        self.assertEqual(c.colour(5, 30), (8, 7))
+        self.assertEqual(c.color(5, 30), (8, 7))
         self.assertEqual((c.text(8, 36, 3), c.text(8, 53, 8)), ("150", "PLAYER 1"))
-        self.assertEqual(c.colour(8, 53), (14, 7))
+        self.assertEqual(c.color(8, 53), (14, 7))
         self.assertEqual(c.row_text(12)[:72],
                          " 1 PLAYER 1             03-01-1996       150/120       01/01       4,990")
         self.assertEqual(c.row_text(13)[:72],
                          " 2 PLAYER 2             03-01-1996       087/120       01/05       4,980")
         self.assertEqual(c.row_text(21)[:12], "10 PLAYER 10")
-        for column, colour in [(2, RED), (4, WHITE), (25, YELLOW), (42, BRIGHT_GREEN),
+        for column, color in [(2, RED), (4, WHITE), (25, YELLOW), (42, BRIGHT_GREEN),
                                (46, GREEN), (56, BRIGHT_MAGENTA), (59, MAGENTA), (68, WHITE)]:
-            self.assertEqual(c.colour(12, column), colour, column)
+            self.assertEqual(c.color(12, column), color, column)
         self.assertIsNone(c.find("PLAYER 11"))
 
         # Only Enter leaves the page.
@@ -124,22 +124,22 @@ class StandingsTest(CallerTest):
         self.assertEqual(screen.find("Zandrel High Scores"), (3, 30))
         self.assertEqual(screen.text(5, 30, 12), "ALICE COOPER")
         self.assertEqual(screen.text(5, 57, 5), "1,234")
-        self.assertEqual(screen.colour(5, 30), (8, 7))
+        self.assertEqual(screen.color(5, 30), (8, 7))
         self.assertEqual((screen.text(8, 36, 3), screen.text(8, 53, 3)), ("212", "BEN"))
-        self.assertEqual(screen.colour(8, 36), (14, 7))
+        self.assertEqual(screen.color(8, 36), (14, 7))
         self.assertEqual(screen.row_text(12)[:73],
                          " 1 ANN OTHER            03-06-1996       095/007       03/05       12,345")
         self.assertEqual(screen.row_text(14)[:70],
                          " 3 CAT                  03-04-1996       212/099       00/01       987")
-        for column, colour in [(2, RED), (4, WHITE), (25, YELLOW), (42, BRIGHT_GREEN),
+        for column, color in [(2, RED), (4, WHITE), (25, YELLOW), (42, BRIGHT_GREEN),
                                (46, GREEN), (56, BRIGHT_MAGENTA), (59, MAGENTA), (68, WHITE)]:
-            self.assertEqual(screen.colour(12, column), colour, column)
+            self.assertEqual(screen.color(12, column), color, column)
         for row in range(15, 22):
             self.assertEqual(screen.row_text(row)[:68],
                              "   Zandrel              00-00-0000       000/000       00/00       0",
                              row)
-            self.assertEqual(screen.colour(row, 4), DARK_GREY)
-            self.assertEqual(screen.colour(row, 68), DARK_GREY)
+            self.assertEqual(screen.color(row, 4), DARK_GREY)
+            self.assertEqual(screen.color(row, 68), DARK_GREY)
         self.assertEqual(screen.cursor_at(), (22, 1))
 
     def test_bulletins_for_twelve_players(self):
@@ -160,7 +160,7 @@ class StandingsTest(CallerTest):
         self.assertEqual((screen.text(8, 36, 3), screen.text(8, 53, 8)), ("250", "PLAYER 2"))
         self.assertEqual(screen.row_text(21)[:72],
                          "10 PLAYER 10            03-01-1996       095/007       01/01       4,900")
-        self.assertEqual(screen.colour(21, 1), RED)
+        self.assertEqual(screen.color(21, 1), RED)
         # A long name runs under the date, which is placed at its own column.
         self.assertEqual(screen.text(12, 4, 31), "BARTHOLOMEW J MCALLIS03-01-1996")
         self.assertEqual(screen.text(12, 68, 6), "123456")

@@ -107,8 +107,8 @@ class TelnetCallerTest(unittest.TestCase):
         log = read_log(self.node)
         self.assertIn(CARRIER_LOSS, log)
         self.assertIn("by Trial Caller", log)
-        # The sysop's terminal is left below the door's screen in plain colours, not in the
-        # middle of the lane in the last colour used.
+        # The sysop's terminal is left below the door's screen in plain colors, not in the
+        # middle of the lane in the last color used.
         call.door.pump(0.2)
         self.assertEqual(call.sysop.cursor_at(), (25, 1))
         self.assertEqual(call.sysop.cursor.attrs.fg, "default")

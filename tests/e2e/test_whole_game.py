@@ -85,8 +85,8 @@ class WholeGameTest(CallerTest):
             column = total_column(frame, total)
             self.wait(lambda: self.caller.text(5, column, len(str(total))) == str(total),
                       "total %d under frame %d" % (total, frame))
-            self.assertEqual(self.caller.colour(5, column), WHITE)
-            self.assertEqual(self.caller.colour(3, first_cell(frame)), (11, 7))
+            self.assertEqual(self.caller.color(5, column), WHITE)
+            self.assertEqual(self.caller.color(3, first_cell(frame)), (11, 7))
         return total
 
     def assert_calendar(self, played_days, today=7):
@@ -100,7 +100,7 @@ class WholeGameTest(CallerTest):
             row, column = DAY_CELLS[day]
             text = str(day)
             self.assertEqual(self.caller.text(row, column, len(text)), text, day)
-            self.assertEqual(self.caller.colour(row, column),
+            self.assertEqual(self.caller.color(row, column),
                              DARK_GREY if day in played_days else WHITE, day)
         self.assertNotEqual(self.caller.text(*DAY_CELLS[today + 1], 1), str(today + 1))
 
@@ -125,7 +125,7 @@ class WholeGameTest(CallerTest):
         self.wait_for_text("Press [Enter]")
         self.assertEqual(self.caller.text(5, 74, len(str(score))), str(score))
         self.assertEqual(self.caller.text(8, 50, 20), ("%d points JOHN" % score).ljust(20))
-        self.assertEqual(self.caller.colour(8, 50 + len("%d points " % score)), (14, 7))
+        self.assertEqual(self.caller.color(8, 50 + len("%d points " % score)), (14, 7))
         self.assertEqual(self.caller.find("Your average is: [%d]" % score), (9, 50))
         self.assertEqual(self.caller.find("    Press [Enter]    "), (10, 50))
         self.assertIsNone(self.caller.find("Play Another"), "one game a day on this node")
@@ -165,7 +165,7 @@ class WholeGameTest(CallerTest):
         self.types(b"9\r")
         self.wait_for_text(" Invalid Date. Try again. ")
         self.assertEqual(self.caller.find(" Invalid Date. Try again. "), (22, 40))
-        self.assertEqual(self.caller.colour(22, 40), RED)
+        self.assertEqual(self.caller.color(22, 40), RED)
         self.wait(lambda: self.caller.find("Invalid Date") is None, "the note gone")
         self.assertEqual(self.caller.text(22, 40, 26), "─" * 26)
         self.assertEqual(self.caller.text(19, 72, 2), "▒▒")

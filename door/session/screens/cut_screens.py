@@ -4,7 +4,7 @@
 Each picture in this folder is one continuous stream of code page 437 bytes. A piece is sent
 with one SendText and holds at most 255 characters, so a picture is cut into exactly the
 number of pieces its manifest line names, as evenly as the seams allow. At every seam the
-piece ends with CSI "40m" CSI "s" and the next one begins with CSI "u" and selects the colours
+piece ends with CSI "40m" CSI "s" and the next one begins with CSI "u" and selects the colors
 that were current at the cut again, so a piece can be cut anywhere between two sequences.
 
 Usage: cut_screens.py MANIFEST OUTPUT.inc
@@ -34,9 +34,9 @@ class Token:
     def __init__(self, data, printable):
         self.data = data
         self.printable = printable
-        self.colour_after = None      # (foreground 0-15, background 0-7) or None if unset
+        self.color_after = None      # (foreground 0-15, background 0-7) or None if unset
         self.column_after = 1
-        self.full_colour = False      # a rendition that sets foreground and background alone
+        self.full_color = False      # a rendition that sets foreground and background alone
 
 
 def numbers(params):
@@ -77,7 +77,7 @@ def tokenize(name, data):
                     raise PictureError("%s: byte %d: only the whole display is erased" % (name, at))
                 row, column = 1, 1
             elif final == b"m":
-                token.full_colour = bool(p) and p[0] in (0, 1) and (
+                token.full_color = bool(p) and p[0] in (0, 1) and (
                     any(30 <= n <= 37 for n in p)) and (p[0] == 0 or any(40 <= n <= 47 for n in p))
                 for n in p or [0]:
                     if n == 0:
@@ -100,7 +100,7 @@ def tokenize(name, data):
             if byte < 0x20 or byte == 0x7F:
                 raise PictureError("%s: byte %d: control character %d" % (name, at, byte))
             if not known:
-                raise PictureError("%s: byte %d: text before any colour" % (name, at))
+                raise PictureError("%s: byte %d: text before any color" % (name, at))
             if column >= 80:
                 # Column 80 makes some consoles wrap and others wait: the pictures keep clear.
                 raise PictureError("%s: byte %d: text in column 80 or beyond" % (name, at))
@@ -109,7 +109,7 @@ def tokenize(name, data):
             at += 1
         if not 1 <= row <= 25 or not 1 <= column <= 80:
             raise PictureError("%s: byte %d: cursor leaves the screen" % (name, at))
-        token.colour_after = (foreground + (8 if bold else 0), background) if known else None
+        token.color_after = (foreground + (8 if bold else 0), background) if known else None
         token.column_after = column
         tokens.append(token)
     return tokens
@@ -124,8 +124,8 @@ def check_frame(name, data):
         raise PictureError("%s: a partial picture begins by placing the cursor" % name)
 
 
-def colour_sequence(colour):
-    foreground, background = colour
+def color_sequence(color):
+    foreground, background = color
     if foreground >= 8:
         text = "1;3%d" % PC_TO_ANSI[foreground - 8]
     else:
@@ -144,7 +144,7 @@ class Cutter:
         for i in range(1, len(tokens)):
             before = tokens[i - 1]
             drawn += before.printable
-            self.cuttable[i] = drawn > 0 and before.colour_after is not None
+            self.cuttable[i] = drawn > 0 and before.color_after is not None
         self.printables = [0]
         for t in tokens:
             self.printables.append(self.printables[-1] + t.printable)
@@ -153,8 +153,8 @@ class Cutter:
         data = b"".join(t.data for t in self.tokens[start:end])
         if start > 0:
             head = SEAM_START
-            if not self.tokens[start].full_colour:
-                head += colour_sequence(self.tokens[start - 1].colour_after)
+            if not self.tokens[start].full_color:
+                head += color_sequence(self.tokens[start - 1].color_after)
             data = head + data
         if end < len(self.tokens):
             data += SEAM_END
@@ -164,8 +164,8 @@ class Cutter:
         n = self.offsets[end] - self.offsets[start]
         if start > 0:
             n += len(SEAM_START)
-            if not self.tokens[start].full_colour:
-                n += len(colour_sequence(self.tokens[start - 1].colour_after))
+            if not self.tokens[start].full_color:
+                n += len(color_sequence(self.tokens[start - 1].color_after))
         if end < len(self.tokens):
             n += len(SEAM_END)
         return n
