@@ -46,12 +46,13 @@ bool StartsNewMonth(std::string_view record_date, std::string_view today) {
   return recorded && current && *recorded != *current;
 }
 
-void ChangeOfMonth(Session& session, RecordsState& records, std::vector<PlayerRecord> players) {
+void ChangeOfMonth(Session& session, RecordsState& records, const VisitDate& today,
+                   std::vector<PlayerRecord> players) {
   WriteWinner(session, players.front());
   // The leader's slot becomes the caller's record, as the DOS door reused it: bytes behind
   // the new field lengths are the old month's.
   PlayerRecord& fresh = players.front();
-  StartFreshRecord(fresh, PlayerName(session.caller), session.today_text, "0");
+  StartFreshRecord(fresh, PlayerName(session.caller), today.text, "0");
 
   RecordsState& r = records;
   r.known_player = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "door/records/player_record.h"
+#include "door/session/date_time_text.h"
 
 namespace zandrel {
 
@@ -17,8 +18,8 @@ bool StartsNewMonth(std::string_view record_date, std::string_view today);
 
 // Closes the month that the player file belongs to: its leader (the first record) becomes
 // last month's winner, and the file starts again with the caller alone, on zeros. The
-// visit's standing is reset to match. The caller holds the standings lock and has made
-// today's date text.
-void ChangeOfMonth(Session& session, RecordsState& records, std::vector<PlayerRecord> players);
+// visit's standing is reset to match. The caller holds the standings lock.
+void ChangeOfMonth(Session& session, RecordsState& records, const VisitDate& today,
+                   std::vector<PlayerRecord> players);
 
 }  // namespace zandrel

@@ -24,9 +24,9 @@ TEST(ConcurrentNodesTest, EveryGameOfEveryNodeIsCounted) {
   std::vector<pid_t> nodes;
   for (int node = 1; node <= kNodes; ++node) {
     nodes.push_back(StartNodeProcess(shared.directory, node, [node](Door& door) {
-      LookUpPlayer(door.session, door.records);
+      LookUpPlayer(door.session, door.records, TodayOf(door));
       for (int game = 1; game <= kGames; ++game)
-        PlayAndRecordGame(door.session, door.records, Score(node, game));
+        PlayAndRecordGame(door.session, door.records, TodayOf(door), Score(node, game));
     }));
   }
   for (pid_t pid : nodes) EXPECT_TRUE(NodeProcessSucceeded(pid));
@@ -60,8 +60,8 @@ TEST(ConcurrentNodesTest, NewCallersAtOnceOnAMonthOf98PushNobodyOut) {
     for (int node = 1; node <= callers; ++node) {
       nodes.push_back(StartNodeProcess(shared.directory, node, [](Door& door) {
         // A refusal at the look-up or at the game's end ends the visit in order.
-        if (LookUpPlayer(door.session, door.records) == Ending::kNone) {
-          PlayAndRecordGame(door.session, door.records, 4500);
+        if (LookUpPlayer(door.session, door.records, TodayOf(door)) == Ending::kNone) {
+          PlayAndRecordGame(door.session, door.records, TodayOf(door), 4500);
         }
       }));
     }
@@ -95,8 +95,9 @@ TEST(ConcurrentNodesTest, ANodeKilledAtAnyMomentLeavesAWholeFile) {
     FakeDoor shared;
     PutPlayersOnDisk(shared, others);
     const pid_t node = StartNodeProcess(shared.directory, 1, [](Door& door) {
-      LookUpPlayer(door.session, door.records);
-      for (int game = 0; game < 90; ++game) PlayAndRecordGame(door.session, door.records, 7);
+      LookUpPlayer(door.session, door.records, TodayOf(door));
+      for (int game = 0; game < 90; ++game)
+        PlayAndRecordGame(door.session, door.records, TodayOf(door), 7);
     });
     // Watch the file while the node writes it, every read a whole file, until the node has
     // recorded a chosen number of games; then a few reads more, and the kill.
@@ -128,8 +129,8 @@ TEST(ConcurrentNodesTest, ANodeKilledAtAnyMomentLeavesAWholeFile) {
     }
     // The next node is not kept waiting by the dead one's lock.
     const pid_t next = StartNodeProcess(shared.directory, 2, [](Door& door) {
-      LookUpPlayer(door.session, door.records);
-      PlayAndRecordGame(door.session, door.records, 7);
+      LookUpPlayer(door.session, door.records, TodayOf(door));
+      PlayAndRecordGame(door.session, door.records, TodayOf(door), 7);
     });
     EXPECT_TRUE(NodeProcessSucceeded(next));
   }

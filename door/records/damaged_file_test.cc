@@ -58,8 +58,8 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
     fake.WriteFile("rulkwin.dat", "WINNER\r\n1,000\r\n");
     const bool whole = content.size() % kPlayerRecordSize == 0 && !content.empty();
     try {
-      const bool let_in =
-          LookUpPlayer(fake.door().session, fake.door().records) == Ending::kNone;
+      const bool let_in = LookUpPlayer(fake.door().session, fake.door().records,
+                                       TodayOf(fake.door())) == Ending::kNone;
       ASSERT_TRUE(whole) << "a broken file was accepted";
       if (!let_in) {
         ++full;
@@ -78,7 +78,7 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
     EXPECT_LE(r.days_text.size(), 31u);
 
     fake.door().records.games_this_month += 1;
-    RecordGame(fake.door().session, fake.door().records, round);
+    RecordGame(fake.door().session, fake.door().records, TodayOf(fake.door()), round, std::nullopt);
     const std::string after = fake.ReadFile("Zandrel.dat");
     ASSERT_EQ(after.size() % kPlayerRecordSize, 0u);
     EXPECT_LE(after.size() / kPlayerRecordSize, kMaxPlayers);

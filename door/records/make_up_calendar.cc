@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "door/records/records_state.h"
-#include "door/session/date_time_text.h"
 #include "door/session/key_input.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
@@ -103,19 +102,13 @@ KeyEvent ReadEntry(Session& session) {
   }
 }
 
-void MarkPlayed(std::string& days, int day) {
-  if (static_cast<int>(days.size()) < day) days.resize(day, 'O');
-  days[day - 1] = 'X';
-}
-
 }  // namespace
 
-MakeUpChoice ChooseMakeUpDay(Session& session, RecordsState& records) {
-  MakeDateText(session);
-  SendAt(session, pc::kBlack, pc::kGrey, 12, 60, session.month_name + " ");
+MakeUpChoice ChooseMakeUpDay(Session& session, RecordsState& records, const VisitDate& date) {
+  SendAt(session, pc::kBlack, pc::kGrey, 12, 60, date.month_name + " ");
   SetColorAt(session, pc::kWhite, pc::kGrey, kAnswerRow, kAnswerColumn);
 
-  const int today = session.today_day;
+  const int today = date.day;
   bool any_open = false;
   for (int day = 1; day <= today; ++day) any_open = any_open || !Played(records.days_text, day);
   ShowCalendar(session, records, today);
@@ -145,8 +138,6 @@ MakeUpChoice ChooseMakeUpDay(Session& session, RecordsState& records) {
     } else if (Played(records.days_text, static_cast<int>(day))) {
       ShowNote(session, kAlreadyPlayed);
     } else {
-      MarkPlayed(records.days_text, static_cast<int>(day));
-      records.make_up_mode = true;
       records.known_player = true;
       ++records.make_up_count;
       return {static_cast<int>(day), Ending::kNone};

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "door/session/date_time_text.h"
 #include "door/session/ending.h"
 
 namespace zandrel {
@@ -16,9 +17,9 @@ struct MakeUpChoice {
 };
 
 // The calendar of the month up to today and the choice of a day to make up. Returns the day
-// chosen, with the days text marking it played and the records in make-up mode; no day when
-// the caller quits, has used the visit's make-up days or has no day left to make up.
-MakeUpChoice ChooseMakeUpDay(Session& session, RecordsState& records);
+// chosen, counted against the visit's make-up days; no day when the caller quits, has used
+// the visit's make-up days or has no day left to make up.
+MakeUpChoice ChooseMakeUpDay(Session& session, RecordsState& records, const VisitDate& today);
 
 // Days chosen in one visit at most.
 inline constexpr int kMakeUpDaysPerVisit = 3;

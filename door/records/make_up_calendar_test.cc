@@ -63,7 +63,7 @@ class MakeUpCalendarTest : public ::testing::Test {
 TEST_F(MakeUpCalendarTest, FifthOfTheMonthWithTwoDaysOpen) {
   door().records.days_text = "XOXOX" + std::string(26, 'O');
   Type("M2\r");
-  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, 2);
+  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records, TodayOf(door())).day, 2);
 
   std::vector<std::string> expected = {
       "12;60 0/7 March ", "19;72 15/7 ",  "16;28 8/7 1", "16;31 15/7 2",
@@ -72,8 +72,6 @@ TEST_F(MakeUpCalendarTest, FifthOfTheMonthWithTwoDaysOpen) {
   expected.insert(expected.end(), kAskForDate.begin(), kAskForDate.end());
   expected.back() += Echoes("2");
   EXPECT_EQ(Writes(), expected);
-  EXPECT_EQ(door().records.days_text, "XXXOX" + std::string(26, 'O'));
-  EXPECT_TRUE(door().records.make_up_mode);
   EXPECT_TRUE(door().records.known_player);
   EXPECT_EQ(door().records.make_up_count, 1);
 }
@@ -81,9 +79,8 @@ TEST_F(MakeUpCalendarTest, FifthOfTheMonthWithTwoDaysOpen) {
 TEST_F(MakeUpCalendarTest, QuitLeavesEverythingAsItWas) {
   door().records.days_text = "XOXOX";
   Type("xQ");
-  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, std::nullopt);
+  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records, TodayOf(door())).day, std::nullopt);
   EXPECT_EQ(door().records.days_text, "XOXOX");
-  EXPECT_FALSE(door().records.make_up_mode);
   EXPECT_EQ(door().records.make_up_count, 0);
   EXPECT_EQ(WritesAfterCalendar(5), std::vector<std::string>{});
 }
@@ -96,7 +93,7 @@ TEST_F(MakeUpCalendarTest, InvalidDatesAskAgain) {
     door().records.days_text = "XOXOX";
     Type("M");
     Type((entry + "\r4\r").c_str());
-    EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, 4);
+    EXPECT_EQ(ChooseMakeUpDay(door().session, door().records, TodayOf(door())).day, 4);
 
     std::vector<std::string> expected = kAskForDate;
     expected.back() += Echoes(entry);
@@ -104,37 +101,34 @@ TEST_F(MakeUpCalendarTest, InvalidDatesAskAgain) {
     expected.insert(expected.end(), kAskForDate.begin(), kAskForDate.end());
     expected.back() += Echoes("4");
     EXPECT_EQ(WritesAfterCalendar(5), expected);
-    EXPECT_EQ(door().records.days_text, "XOXXX");
   }
 }
 
 TEST_F(MakeUpCalendarTest, PlayedDayIsRefused) {
   door().records.days_text = "XOXOX";
   Type("M3\r2\r");
-  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, 2);
+  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records, TodayOf(door())).day, 2);
   std::vector<std::string> expected = kAskForDate;
   expected.back() += Echoes("3");
   for (const std::string& w : Note(40, " That day has been played! ")) expected.push_back(w);
   expected.insert(expected.end(), kAskForDate.begin(), kAskForDate.end());
   expected.back() += Echoes("2");
   EXPECT_EQ(WritesAfterCalendar(5), expected);
-  EXPECT_EQ(door().records.days_text, "XXXOX");
 }
 
 TEST_F(MakeUpCalendarTest, NothingToMakeUp) {
   door().records.days_text = "XXXXXOOOO";
   Type("M");
-  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, std::nullopt);
+  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records, TodayOf(door())).day, std::nullopt);
   EXPECT_EQ(WritesAfterCalendar(5), Note(40, " You have none to make up! "));
   EXPECT_EQ(door().records.make_up_count, 0);
-  EXPECT_FALSE(door().records.make_up_mode);
 }
 
 TEST_F(MakeUpCalendarTest, FourthDayOfTheVisitIsRefused) {
   door().records.days_text = "XOOOX";
   door().records.make_up_count = 3;
   Type("M");
-  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records).day, std::nullopt);
+  EXPECT_EQ(ChooseMakeUpDay(door().session, door().records, TodayOf(door())).day, std::nullopt);
   EXPECT_EQ(WritesAfterCalendar(5), Note(35, " Sorry only 3 make-up games per day! "));
   EXPECT_EQ(door().records.days_text, "XOOOX");
 }
@@ -143,7 +137,7 @@ TEST_F(MakeUpCalendarTest, OnTheThirtyFirstTheCalendarStopsAtThirtyButDayThirtyO
   OnThe(31);
   door().records.days_text = std::string(30, 'X');
   Type("M31\r");
-  ChooseMakeUpDay(door().session, door().records);
+  const MakeUpChoice choice = ChooseMakeUpDay(door().session, door().records, TodayOf(door()));
   const std::vector<std::string> writes = Writes();
   ASSERT_GE(writes.size(), 32u);
   EXPECT_EQ(writes[2 + 8], "16;52 8/7 9");
@@ -153,19 +147,18 @@ TEST_F(MakeUpCalendarTest, OnTheThirtyFirstTheCalendarStopsAtThirtyButDayThirtyO
   EXPECT_EQ(writes[2 + 20], "20;27 8/7 21");
   EXPECT_EQ(writes[2 + 29], "20;54 8/7 30");
   EXPECT_EQ(writes[2 + 30], kAskForDate[0]);
-  // Flags that stop short of the day are lengthened so that the chosen day is kept.
-  EXPECT_EQ(door().records.days_text, std::string(30, 'X') + "X");
+  EXPECT_EQ(choice.day, 31);
 }
 
 TEST_F(MakeUpCalendarTest, BackspaceTakesBackTheLastCharacter) {
   door().records.days_text = "XOXOX";
   Type("M\b5\b2\r");
-  ChooseMakeUpDay(door().session, door().records);
+  const MakeUpChoice choice = ChooseMakeUpDay(door().session, door().records, TodayOf(door()));
   const std::string entry_writes = WritesAfterCalendar(5).back();
   EXPECT_EQ(entry_writes, "17;60 0/7 and Press Enter." + kEntryColor + "\x1b[19;72H5" +
                               "\x1b[19;72H\b" + kEntryColor + " \xB1" + kEntryColor +
                               "\x1b[19;72H2");
-  EXPECT_EQ(door().records.days_text, "XXXOX");
+  EXPECT_EQ(choice.day, 2);
 }
 
 TEST_F(MakeUpCalendarTest, ControlCharactersFromTheCallerAreShownNotObeyed) {
@@ -173,12 +166,12 @@ TEST_F(MakeUpCalendarTest, ControlCharactersFromTheCallerAreShownNotObeyed) {
   door().records.days_text = "XOXOX";
   transcript_.fake.serial.Type("M\x1b[2J\a");
   transcript_.fake.serial.Type("\r2\r");
-  ChooseMakeUpDay(door().session, door().records);
+  const MakeUpChoice choice = ChooseMakeUpDay(door().session, door().records, TodayOf(door()));
   const std::string sent = transcript_.transcript();
   EXPECT_NE(sent.find("\x1b[19;72H^[[2J^G"), std::string::npos);
   EXPECT_EQ(sent.find("\x1b[2J"), std::string::npos);
   EXPECT_EQ(sent.find('\a'), std::string::npos);
-  EXPECT_EQ(door().records.days_text, "XXXOX");
+  EXPECT_EQ(choice.day, 2);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "door/records/records_state.h"
 #include "door/records/standings.h"
 #include "door/records/standings_files.h"
-#include "door/session/date_time_text.h"
 #include "door/session/error_log.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
@@ -27,6 +26,15 @@ enum class Search { kFound, kNotFound, kFileFull, kMonthClosed };
 constexpr char kGameNotKeptEvent[] = "  month full: the game was not kept   ";
 static_assert(sizeof(kGameNotKeptEvent) - 1 == 38);
 
+// The caller's day flags as this visit knows them, with `day` played; flags that stop short
+// of the day are lengthened so that the day is kept.
+std::string WithDayPlayed(std::string days, int day) {
+  if (day < 1) return days;
+  if (static_cast<int>(days.size()) < day) days.resize(day, 'O');
+  days[day - 1] = 'X';
+  return days;
+}
+
 void ForgetCaller(Session& session, RecordsState& records) {
   RecordsState& r = records;
   r.known_player = false;
@@ -37,29 +45,31 @@ void ForgetCaller(Session& session, RecordsState& records) {
   r.days_text.clear();
 }
 
-void TakeCallersRecord(Session& session, RecordsState& records, const PlayerRecord& record) {
+void TakeCallersRecord(Session& session, RecordsState& records, const VisitDate& today,
+                       const PlayerRecord& record) {
   RecordsState& r = records;
   r.known_player = true;
   session.high_game_text = record.Get(F::kHighGame);
   session.average_text = record.Get(F::kAverage);
   r.games_this_month = static_cast<int>(record.Number(F::kGamesPlayed));
-  r.played_today = record.PlayedOn(session.today_day);
+  r.played_today = record.PlayedOn(today.day);
   r.days_text = record.Get(F::kDayFlags);
 }
 
 // Reads the records in order as far as the caller's; a record of another month closes that
 // month first. Only the first kMaxPlayers records are searched.
-Search SearchForCaller(Session& session, RecordsState& records, std::vector<PlayerRecord> players) {
+Search SearchForCaller(Session& session, RecordsState& records, const VisitDate& today,
+                       std::vector<PlayerRecord> players) {
   const std::string name = PlayerName(session.caller);
   ForgetCaller(session, records);
   const size_t searched = std::min(players.size(), kMaxPlayers);
   for (size_t slot = 0; slot < searched; ++slot) {
-    if (StartsNewMonth(players[slot].Get(F::kLastDate), session.today_text)) {
-      ChangeOfMonth(session, records, std::move(players));
+    if (StartsNewMonth(players[slot].Get(F::kLastDate), today.text)) {
+      ChangeOfMonth(session, records, today, std::move(players));
       return Search::kMonthClosed;
     }
     if (players[slot].Get(F::kName) == name) {
-      TakeCallersRecord(session, records, players[slot]);
+      TakeCallersRecord(session, records, today, players[slot]);
       return Search::kFound;
     }
   }
@@ -93,8 +103,7 @@ void RefuseUnkeptGame(Session& session, int score) {
 
 }  // namespace
 
-Ending LookUpPlayer(Session& session, RecordsState& records) {
-  MakeDateText(session);
+Ending LookUpPlayer(Session& session, RecordsState& records, const VisitDate& today) {
   Search result;
   {
     StandingsLock lock(session);
@@ -103,28 +112,28 @@ Ending LookUpPlayer(Session& session, RecordsState& records) {
     std::error_code ignored;
     if (!fs::exists(path, ignored)) {
       PlayerRecord first;
-      StartFreshRecord(first, PlayerName(session.caller), session.today_text, "000");
+      StartFreshRecord(first, PlayerName(session.caller), today.text, "000");
       WritePlayerFile(path, {first});
     }
     std::vector<PlayerRecord> players = ReadPlayerFile(path);
     if (players.empty()) throw FileError(path.string(), "the player file holds no record");
-    result = SearchForCaller(session, records, std::move(players));
+    result = SearchForCaller(session, records, today, std::move(players));
   }
   if (result != Search::kFileFull) return Ending::kNone;
   RefuseForFullFile(session);
   return Ending::kPlayerFileFull;
 }
 
-Ending RecordGame(Session& session, RecordsState& records, int score) {
-  MakeDateText(session);
+Ending RecordGame(Session& session, RecordsState& records, const VisitDate& today, int score,
+                  std::optional<int> make_up_day) {
   RecordsState& r = records;
   RecordedGame game;
   game.name = PlayerName(session.caller);
-  game.today = session.today_text;
-  game.day = session.today_day;
+  game.today = today.text;
+  game.day = today.day;
   game.score = score;
   game.games_this_month = r.games_this_month;
-  if (r.make_up_mode) game.make_up_days = r.days_text;
+  if (make_up_day) game.make_up_days = WithDayPlayed(r.days_text, *make_up_day);
 
   std::optional<Standings> standings;
   {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "door/session/date_time_text.h"
 #include "door/session/ending.h"
 
 namespace zandrel {
@@ -7,17 +10,19 @@ namespace zandrel {
 struct RecordsState;
 struct Session;
 
-// Finds the caller in Zandrel.dat (creating the file, closing a finished month) and learns
-// whether the caller has played today. Ending::kNone when the visit goes on; kPlayerFileFull
+// Finds the caller in Zandrel.dat (creating the file, closing a month other than today's) and
+// learns whether the caller has played today. Ending::kNone when the visit goes on; kPlayerFileFull
 // when the file is full (the caller has been told so); kCallerGone or kStopRequested when the
 // wait for the standings lock was given up. The visit ends the call for each of these.
-Ending LookUpPlayer(Session& session, RecordsState& records);
-// Adds a game of `score` pins to the caller's record and rewrites the file sorted. A new
+Ending LookUpPlayer(Session& session, RecordsState& records, const VisitDate& today);
+// Adds a game of `score` pins, bowled today, to the caller's record and rewrites the file
+// sorted. A game that makes up `make_up_day` marks that day played as well as today. A new
 // caller whose place another node took meanwhile (the month filled during the game) is
 // refused as at the look-up, with the score in the error log, and kPlayerFileFull returned
 // for the visit to end the call; nobody is dropped. kCallerGone or kStopRequested: the wait
 // for the standings lock was given up and the game is not recorded.
-Ending RecordGame(Session& session, RecordsState& records, int score);
+Ending RecordGame(Session& session, RecordsState& records, const VisitDate& today, int score,
+                  std::optional<int> make_up_day);
 // Takes the caller's high game and average from the file again.
 void ReloadPlayer(Session& session);
 

@@ -24,17 +24,18 @@ class PlayerFileTest : public ::testing::Test {
  protected:
   PlayerFileTest() { fake_.OpenLine(); }
   Door& door() { return fake_.door(); }
-  // One game of the visit, as the game loop counts and records it.
-  // True when the game was kept.
-  bool PlayGame(int score) {
+  // One game of the visit, as the game loop counts and records it, of today or making up
+  // `make_up_day`. True when the game was kept.
+  bool PlayGame(int score, std::optional<int> make_up_day = std::nullopt) {
     ++door().records.games_this_month;
-    return RecordGame(door().session, door().records, score) == Ending::kNone;
+    return RecordGame(door().session, door().records, TodayOf(door()), score, make_up_day) ==
+           Ending::kNone;
   }
   FakeDoor fake_;
 };
 
 TEST_F(PlayerFileTest, TheFirstCallerEverMakesTheFile) {
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
   const std::vector<PlayerRecord> made = PlayersOnDisk(fake_);
   ASSERT_EQ(made.size(), 1u);
   PlayerRecord expected;
@@ -78,7 +79,7 @@ TEST_F(PlayerFileTest, FindsTheCallerAndWhetherTheCallerPlayedToday) {
     PutPlayersOnDisk(fake,
                      {MakeRecord("ANN OTHER", "03-01-1996", "900", "200", "180", "X", "5"),
                       MakeRecord("JOHN SMITH", "03-01-1996", "450", "87", "75", c.days, "6")});
-    LookUpPlayer(fake.door().session, fake.door().records);
+    LookUpPlayer(fake.door().session, fake.door().records, TodayOf(fake.door()));
     const RecordsState& r = fake.door().records;
     EXPECT_TRUE(r.known_player);
     EXPECT_EQ(r.played_today, c.played_today);
@@ -91,7 +92,7 @@ TEST_F(PlayerFileTest, FindsTheCallerAndWhetherTheCallerPlayedToday) {
 
 TEST_F(PlayerFileTest, ACallerNotInTheFileStartsOnZeros) {
   PutPlayersOnDisk(fake_, NumberedPlayers(3));
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
   EXPECT_FALSE(door().records.known_player);
   EXPECT_EQ(door().session.high_game_text, "000");
   EXPECT_EQ(door().records.games_this_month, 0);
@@ -105,7 +106,7 @@ TEST_F(PlayerFileTest, ACallerNotInTheFileStartsOnZeros) {
 
 TEST_F(PlayerFileTest, TheFileIsFoundWithoutRegardToCaseAndKeepsItsName) {
   fake_.WriteFile("ZANDREL.DAT", SerializePlayerRecords(NumberedPlayers(2)));
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
   PlayGame(150);
   EXPECT_EQ(ParsePlayerRecords(fake_.ReadFile("ZANDREL.DAT")).value().size(), 3u);
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / "Zandrel.dat"));
@@ -116,7 +117,7 @@ TEST_F(PlayerFileTest, RecordingRewritesOnlyTheCallersRecord) {
   fake_.WriteFile("Zandrel.dat", fixture);
   door().session.caller.first_name = "BOB";
   door().session.caller.last_name = "DYLAN";
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
   EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), fixture) << "the look-up only reads";
   ASSERT_EQ(door().records.games_this_month, 3);
   PlayGame(110);
@@ -136,7 +137,7 @@ TEST_F(PlayerFileTest, RecordingRewritesOnlyTheCallersRecord) {
 TEST_F(PlayerFileTest, ANewCallerIsAddedBehindTheFixturesRecordsUntouched) {
   const std::string fixture = ReadHexFixture("three_players.hex");
   fake_.WriteFile("Zandrel.dat", fixture);
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
   PlayGame(200);
   const std::string after = fake_.ReadFile("Zandrel.dat");
   ASSERT_EQ(after.size(), fixture.size() + 87);
@@ -146,13 +147,21 @@ TEST_F(PlayerFileTest, ANewCallerIsAddedBehindTheFixturesRecordsUntouched) {
 TEST_F(PlayerFileTest, MakeUpGamesTakeTheChosenDay) {
   PutPlayersOnDisk(fake_, {MakeRecord("JOHN SMITH", "03-05-1996", "300", "150", "150",
                                       "XOXOXXX" + std::string(24, 'O'), "2")});
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
   ASSERT_TRUE(door().records.played_today);
-  // The make-up days hand back the flags with day 2 marked.
-  door().records.days_text = "XXXOXXX" + std::string(24, 'O');
-  door().records.make_up_mode = true;
-  PlayGame(100);
+  // The make-up days chose day 2.
+  PlayGame(100, 2);
   EXPECT_EQ(PlayersOnDisk(fake_)[0].Get(F::kDayFlags), "XXXOXXX" + std::string(24, 'O'));
+}
+
+// Flags that stop short of the day made up are lengthened so that the day is kept.
+TEST_F(PlayerFileTest, AMakeUpDayPastTheFlagsIsKept) {
+  fake_.clock.Set({1996, 3, 31, 20, 0});
+  PutPlayersOnDisk(fake_, {MakeRecord("JOHN SMITH", "03-05-1996", "300", "150", "150",
+                                      std::string(29, 'X'), "2")});
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
+  PlayGame(100, 30);
+  EXPECT_EQ(PlayersOnDisk(fake_)[0].Get(F::kDayFlags), std::string(31, 'X'));
 }
 
 TEST_F(PlayerFileTest, ReloadTakesTheCallersHighGameAndAverage) {
@@ -170,7 +179,7 @@ TEST_F(PlayerFileTest, ReloadTakesTheCallersHighGameAndAverage) {
 TEST_F(PlayerFileTest, AFullFileRefusesANewCaller) {
   PutPlayersOnDisk(fake_, NumberedPlayers(99));
   const std::string before = fake_.ReadFile("Zandrel.dat");
-  EXPECT_EQ(LookUpPlayer(door().session, door().records), Ending::kPlayerFileFull)
+  EXPECT_EQ(LookUpPlayer(door().session, door().records, TodayOf(door())), Ending::kPlayerFileFull)
       << "the caller was let in";
   ScreenModel caller_screen;
   caller_screen.Feed(fake_.serial.sent().substr(0, fake_.serial.sent().find("\x1b[0m")));
@@ -188,7 +197,7 @@ TEST_F(PlayerFileTest, AFullFileLetsItsPlayersIn) {
   std::vector<PlayerRecord> full = NumberedPlayers(98);
   full.push_back(MakeRecord("JOHN SMITH", "03-01-1996", "10", "10", "10", "X", "1"));
   PutPlayersOnDisk(fake_, full);
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
   EXPECT_TRUE(door().records.known_player);
   PlayGame(100);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 99u);
@@ -198,7 +207,7 @@ TEST_F(PlayerFileTest, AFullFileLetsItsPlayersIn) {
 // before this game ended.
 TEST_F(PlayerFileTest, AMonthThatFilledDuringTheGameDropsNobodyAndTellsTheCaller) {
   PutPlayersOnDisk(fake_, NumberedPlayers(98));
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
   PutPlayersOnDisk(fake_, NumberedPlayers(99));
   const std::string before = fake_.ReadFile("Zandrel.dat");
   fake_.ClearOutput();
@@ -209,7 +218,8 @@ TEST_F(PlayerFileTest, AMonthThatFilledDuringTheGameDropsNobodyAndTellsTheCaller
   FakeDoor refused_at_look_up;
   refused_at_look_up.OpenLine();
   PutPlayersOnDisk(refused_at_look_up, NumberedPlayers(99));
-  EXPECT_EQ(LookUpPlayer(refused_at_look_up.door().session, refused_at_look_up.door().records),
+  EXPECT_EQ(LookUpPlayer(refused_at_look_up.door().session, refused_at_look_up.door().records,
+                         TodayOf(refused_at_look_up.door())),
             Ending::kPlayerFileFull);
   EXPECT_EQ(fake_.serial.sent(), refused_at_look_up.serial.sent());
   EXPECT_EQ(fake_.clock.delays(), refused_at_look_up.clock.delays());
@@ -222,7 +232,7 @@ TEST_F(PlayerFileTest, AMonthThatFilledDuringTheGameDropsNobodyAndTellsTheCaller
 // The month is taken from the date's first two characters; the year does not count.
 TEST_F(PlayerFileTest, RecordsOfThisMonthInAnotherYearDoNotCloseTheMonth) {
   PutPlayersOnDisk(fake_, {MakeRecord("ANN OTHER", "03-30-1995", "900", "200", "180", "X", "5")});
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / "rulkwin.dat"));
 }
@@ -255,12 +265,12 @@ TEST_F(PlayerFileTest, ARecordWithAnUnreadableDateLosesNoMonth) {
         MakeRecord("BAD DATE", bad, "500", "150", "125", "XX", "4"),
         MakeRecord("CAT", "03-04-1996", "300", "150", "150", "OOOX", "2")};
     PutPlayersOnDisk(fake, players);
-    LookUpPlayer(fake.door().session, fake.door().records);
+    LookUpPlayer(fake.door().session, fake.door().records, TodayOf(fake.door()));
     EXPECT_EQ(PlayersOnDisk(fake).size(), 3u);
     EXPECT_FALSE(std::filesystem::exists(fake.directory / "rulkwin.dat")) << "no winner";
 
     ++fake.door().records.games_this_month;
-    RecordGame(fake.door().session, fake.door().records, 100);
+    RecordGame(fake.door().session, fake.door().records, TodayOf(fake.door()), 100, std::nullopt);
     const std::vector<PlayerRecord> after = PlayersOnDisk(fake);
     ASSERT_EQ(after.size(), 4u);
     EXPECT_EQ(after[1].bytes(), players[1].bytes()) << "the record is kept as it was";
@@ -271,7 +281,7 @@ TEST_F(PlayerFileTest, TheFirstCallerOfAMonthClosesTheOldOne) {
   fake_.WriteFile("Zandrel.dat", ReadHexFixture("three_players.hex"));
   fake_.clock.Set({1996, 4, 2, 9, 30});
   door().session.high_game_text = "212";
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
 
   EXPECT_EQ(fake_.ReadFile("rulkwin.dat"), "ALICE COOPER\r\n1,234\r\n");
   const std::vector<PlayerRecord> fresh = PlayersOnDisk(fake_);
@@ -303,7 +313,7 @@ TEST_F(PlayerFileTest, TheWinnersTotalCarriesItsThousandsSeparator) {
   for (const auto& [total, written] : cases) {
     FakeDoor fake;
     PutPlayersOnDisk(fake, {MakeRecord("LEADER", "02-28-1996", total, "200", "180", "X", "5")});
-    LookUpPlayer(fake.door().session, fake.door().records);
+    LookUpPlayer(fake.door().session, fake.door().records, TodayOf(fake.door()));
     EXPECT_EQ(fake.ReadFile("rulkwin.dat"), std::string("LEADER\r\n") + written + "\r\n");
   }
 }
@@ -322,8 +332,11 @@ TEST_F(PlayerFileTest, AnUnusableFileEndsTheDoorAndIsLeftAlone) {
   };
   using Operation = void (*)(Door&);
   const std::pair<const char*, Operation> operations[] = {
-      {"look-up", [](Door& door) { LookUpPlayer(door.session, door.records); }},
-      {"record", [](Door& door) { RecordGame(door.session, door.records, 100); }},
+      {"look-up", [](Door& door) { LookUpPlayer(door.session, door.records, TodayOf(door)); }},
+      {"record",
+       [](Door& door) {
+         RecordGame(door.session, door.records, TodayOf(door), 100, std::nullopt);
+       }},
       {"reload", [](Door& door) { ReloadPlayer(door.session); }}};
   for (const auto& c : cases) {
     for (const auto& [name, operation] : operations) {
@@ -358,8 +371,10 @@ TEST_F(PlayerFileTest, AHeldLockEndsTheWaitAtTheBound) {
   fake_.clock.ClearDelays();
   using Operation = void (*)(Door&);
   for (Operation operation :
-       {Operation{[](Door& door) { LookUpPlayer(door.session, door.records); }},
-        Operation{[](Door& door) { RecordGame(door.session, door.records, 100); }}}) {
+       {Operation{[](Door& door) { LookUpPlayer(door.session, door.records, TodayOf(door)); }},
+        Operation{[](Door& door) {
+          RecordGame(door.session, door.records, TodayOf(door), 100, std::nullopt);
+        }}}) {
     try {
       operation(door());
       ADD_FAILURE() << "the lock was taken";
@@ -379,7 +394,7 @@ TEST_F(PlayerFileTest, ACallerWhoHangsUpWhileTheLockIsHeldIsALostCall) {
   FileLock stuck(fake_.directory / "Zandrel.lck");
   ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] { return true; }) == FileLock::Wait::kTaken);
   fake_.serial.DropCarrier();
-  const Ending stopped = LookUpPlayer(door().session, door().records);
+  const Ending stopped = LookUpPlayer(door().session, door().records, TodayOf(door()));
   EXPECT_EQ(stopped, Ending::kCallerGone);
   EXPECT_THROW(EndCall(door(), stopped), ProgramExit);
   EXPECT_NE(fake_.ReadFile("zandrel.log").find("carrier dropped!!"), std::string::npos);
@@ -414,7 +429,7 @@ TEST_F(PlayerFileTest, TemporaryFilesOfKilledWritersAreRemovedUnderTheLock) {
   const std::string leftover = "Zandrel.dat.new." + std::to_string(child);
   fake_.WriteFile(leftover, "half a file");
   fake_.WriteFile("rulkwin.dat.new." + std::to_string(child), "half");
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
   EXPECT_FALSE(std::filesystem::exists(fake_.directory / leftover));
   EXPECT_FALSE(
       std::filesystem::exists(fake_.directory / ("rulkwin.dat.new." + std::to_string(child))));
@@ -423,7 +438,7 @@ TEST_F(PlayerFileTest, TemporaryFilesOfKilledWritersAreRemovedUnderTheLock) {
 TEST_F(PlayerFileTest, AFolderPlayerFileIsNamedForWhatItIs) {
   std::filesystem::create_directory(fake_.directory / "Zandrel.dat");
   try {
-    LookUpPlayer(door().session, door().records);
+    LookUpPlayer(door().session, door().records, TodayOf(door()));
     ADD_FAILURE() << "a folder was read as a player file";
   } catch (const FileError& error) {
     EXPECT_EQ(error.problem(), "is a directory, not a file");
@@ -431,9 +446,10 @@ TEST_F(PlayerFileTest, AFolderPlayerFileIsNamedForWhatItIs) {
 }
 
 TEST_F(PlayerFileTest, AGameAfterTheFileVanishedIsAnError) {
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, TodayOf(door()));
   std::filesystem::remove(fake_.directory / "Zandrel.dat");
-  EXPECT_THROW(RecordGame(door().session, door().records, 100), FileError);
+  EXPECT_THROW(RecordGame(door().session, door().records, TodayOf(door()), 100, std::nullopt),
+               FileError);
 }
 
 // An empty file is an error for the look-up only: it cannot find the caller in it. Later

@@ -12,11 +12,9 @@ struct RecordsState {
   bool played_today = false;
   // GamesPlayed at the look-up, plus one for every game started in the visit.
   int games_this_month = 0;
-  // The caller's day flags as last read or written ("X" played, "O" not, day d at d - 1);
-  // the make-up days mark a chosen day here and the next game writes them back.
+  // The caller's day flags as last read or written ("X" played, "O" not, day d at d - 1): the
+  // make-up calendar shows them, and a make-up game writes them back with its day marked.
   std::string days_text;
-  // A make-up day was chosen: recorded games take over the days text.
-  bool make_up_mode = false;
   int make_up_count = 0;
 };
 

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "door/session/session.h"
-
 namespace zandrel {
 
 namespace {
@@ -16,20 +14,13 @@ const std::array<std::string, 12> kMonthNames = {"January",   "Febrary", "March"
 
 const std::string& MonthName(int month) { return kMonthNames.at(static_cast<size_t>(month - 1)); }
 
-std::string MakeTimeText(Session& session) {
-  const LocalTime now = session.os.clock.Now();
-  const std::string hours = TwoDigits(now.hour);
-  const std::string minutes = TwoDigits(now.minute);
-  session.clock_text = hours + ":" + minutes;
-  return hours + minutes;
+std::string ClockText(const LocalTime& now) {
+  return TwoDigits(now.hour) + ":" + TwoDigits(now.minute);
 }
 
-void MakeDateText(Session& session) {
-  const LocalTime now = session.os.clock.Now();
-  session.today_text =
-      TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + std::to_string(now.year);
-  session.today_day = now.day;
-  session.month_name = MonthName(now.month);
+VisitDate DateOf(const LocalTime& now) {
+  return {TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + std::to_string(now.year), now.day,
+          MonthName(now.month)};
 }
 
 }  // namespace zandrel

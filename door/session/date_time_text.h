@@ -2,14 +2,24 @@
 
 #include <string>
 
+#include "platform/clock.h"
+
 namespace zandrel {
 
-struct Session;
+// Today as the visit knows it. Taken once when the visit begins, so that a call going on past
+// midnight keeps the rules of the day it began on: the day played, the make-up calendar, the
+// month the standings belong to.
+struct VisitDate {
+  std::string text;  // MM-DD-YYYY
+  int day = 0;       // the DD of the text
+  std::string month_name;
+};
 
-// "HHMM" for the time now; also sets the door's clock text "HH:MM".
-std::string MakeTimeText(Session& session);
-// Sets the door's today text "MM-DD-YYYY", its day of the month and the month name.
-void MakeDateText(Session& session);
+// The date of `now` as the door writes and shows it.
+VisitDate DateOf(const LocalTime& now);
+
+// "HH:MM" for `now`.
+std::string ClockText(const LocalTime& now);
 
 // The English month name the door shows for month 1-12 (February is spelt "Febrary").
 const std::string& MonthName(int month);

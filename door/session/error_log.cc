@@ -20,12 +20,12 @@ std::string ShadedBar() {
 
 void AppendErrorLogBlock(Session& session, std::string_view event_line,
                          std::string_view detail_line) {
-  MakeDateText(session);
-  MakeTimeText(session);
+  // The block is stamped with the moment it is written, whatever day the visit began on.
+  const LocalTime now = session.os.clock.Now();
   std::string block;
   for (const std::string& line :
        {std::string("  Zandrel On-Line Game error checking  "), std::string(event_line),
-        "       On " + session.today_text + "  At " + session.clock_text, std::string(detail_line),
+        "       On " + DateOf(now).text + "  At " + ClockText(now), std::string(detail_line),
         ShadedBar()}) {
     block += line + "\r\n";
   }

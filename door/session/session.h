@@ -64,12 +64,6 @@ struct Session {
   int anim_delay = 0;
   int bar_delay = 0;
 
-  // Date and time texts, as last made.
-  std::string clock_text;  // HH:MM
-  std::string today_text;  // MM-DD-YYYY
-  int today_day = 0;       // the DD of the today text
-  std::string month_name;
-
   // Shown on the player panel: the caller's standing ("000" for a caller without a record) and
   // this visit's strikes and spares.
   std::string high_game_text = "000";

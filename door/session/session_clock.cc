@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "door/session/date_time_text.h"
 #include "door/session/hang_up.h"
 #include "door/session/message_box.h"
 #include "door/session/session.h"
@@ -37,7 +36,6 @@ constexpr MessageLine kTimeUp[] = {
 
 // Minutes since midnight of the day the session started.
 long SessionMinuteNow(Session& session) {
-  MakeTimeText(session);
   return static_cast<long>(MinutesSinceEpoch(session.os.clock.Now()) -
                            session.session_start_day * 1440);
 }
@@ -72,10 +70,7 @@ void ShowTimeUp(Session& session) {
 void StartSessionClock(Session& session) {
   const LocalTime now = session.os.clock.Now();
   session.session_start_day = static_cast<long>(MinutesSinceEpoch(now) / 1440);
-  const std::string hhmm = MakeTimeText(session);
-  const long hours = std::stol(hhmm.substr(0, 2));
-  const long minutes = std::stol(hhmm.substr(2, 2));
-  session.session_end = hours * 60 + minutes + ValueOf(session.caller.drop_minutes_text);
+  session.session_end = now.hour * 60L + now.minute + ValueOf(session.caller.drop_minutes_text);
 }
 
 Ending ClockTick(Session& session) {

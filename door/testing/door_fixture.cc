@@ -35,6 +35,8 @@ FakeDoor::~FakeDoor() {
   std::filesystem::remove_all(directory, ignored);
 }
 
+VisitDate TodayOf(Door& door) { return DateOf(door.session.os.clock.Now()); }
+
 void StartClockWithMinutesLeft(Door& door, int minutes) {
   constexpr int kMinutesKeptBack = 2;
   door.session.caller.drop_minutes_text = std::to_string(minutes + kMinutesKeptBack);

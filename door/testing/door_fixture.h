@@ -20,6 +20,9 @@ std::string AllPieces(const ScreenArt& art);
 // line already shows.
 void StartClockWithMinutesLeft(Door& door, int minutes);
 
+// The date a visit beginning now would take.
+VisitDate TodayOf(Door& door);
+
 // A door on fake services: a caller on a fake line (remote unless made local), a sysop's
 // screen that keeps every byte, a clock that moves only when the door waits, fixed draws and
 // a scratch directory of its own.

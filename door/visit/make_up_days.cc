@@ -38,11 +38,11 @@ void MakeUpDays(Door& door) {
   for (;;) {
     SendArt(door.session, MakeUpCalendarArt());
     door.session.game_screen_active = false;
-    const MakeUpChoice choice = ChooseMakeUpDay(door.session, door.records);
+    const MakeUpChoice choice = ChooseMakeUpDay(door.session, door.records, door.today);
     EndCallUnlessGoingOn(door, choice.ending);
     if (!choice.day) return;
     LeaveCalendarForGames(door);
-    PlayGames(door);
+    PlayGames(door, choice.day);
   }
 }
 

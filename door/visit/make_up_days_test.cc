@@ -33,7 +33,8 @@ class MakeUpDaysTest : public ::testing::Test {
     StartClockWithMinutesLeft(door(), 30);
     PutPlayersOnDisk(td_.fake, {MakeRecord("JOHN SMITH", "03-07-1996", "50", "50", "50",
                                            "XOXOXXX" + std::string(24, 'O'), "1")});
-    LookUpPlayer(door().session, door().records);
+    door().today = TodayOf(door());
+    LookUpPlayer(door().session, door().records, door().today);
     td_.ClearTranscript();
   }
 
@@ -90,7 +91,7 @@ TEST_F(MakeUpDaysTest, GamesOfTheDayFollowTheNodesAllowance) {
 TEST_F(MakeUpDaysTest, ThreeDaysAVisit) {
   PutPlayersOnDisk(td_.fake, {MakeRecord("JOHN SMITH", "03-07-1996", "50", "50", "50",
                                          "OOOOOOX" + std::string(24, 'O'), "1")});
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, door().today);
   Type("M1\r" + kGutterGame + "\r" + "M2\r" + kGutterGame + "\r" + "M3\r" + kGutterGame + "\r" +
        "M");
   MakeUpDays(door());
@@ -100,10 +101,27 @@ TEST_F(MakeUpDaysTest, ThreeDaysAVisit) {
   EXPECT_TRUE(td_.fake.keyboard.empty());
 }
 
+// The visit began on the 7th: after midnight its calendar still ends at the 7th, the 8th is
+// no day to make up, and the day made up is recorded as a game of the 7th.
+TEST_F(MakeUpDaysTest, PastMidnightTheCalendarKeepsTheDayTheVisitBegan) {
+  td_.fake.clock.Set({1996, 3, 7, 23, 59});
+  StartClockWithMinutesLeft(door(), 30);
+  td_.fake.clock.Set({1996, 3, 8, 0, 1});
+  Type("M8\r2\r" + kGutterGame + "\r" + "Q");
+  MakeUpDays(door());
+  EXPECT_NE(transcript().find(" Invalid Date. Try again. "), std::string::npos);
+  EXPECT_NE(transcript().find(ColorAt(8, 7, 16, 46) + "7"), std::string::npos);
+  EXPECT_EQ(transcript().find(ColorAt(8, 7, 16, 49) + "8"), std::string::npos);
+  EXPECT_EQ(transcript().find(ColorAt(15, 7, 16, 49) + "8"), std::string::npos);
+  const PlayerRecord callers = Callers();
+  EXPECT_EQ(callers.Get(F::kDayFlags), "XXXOXXX" + std::string(24, 'O'));
+  EXPECT_EQ(callers.Get(F::kLastDate), "03-07-1996");
+}
+
 TEST_F(MakeUpDaysTest, NoneLeftToMakeUpEndsTheDays) {
   PutPlayersOnDisk(td_.fake, {MakeRecord("JOHN SMITH", "03-07-1996", "50", "50", "50",
                                          "XXXXXXX" + std::string(24, 'O'), "1")});
-  LookUpPlayer(door().session, door().records);
+  LookUpPlayer(door().session, door().records, door().today);
   Type("M");
   MakeUpDays(door());
   EXPECT_NE(transcript().find(" You have none to make up! "), std::string::npos);

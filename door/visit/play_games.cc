@@ -1,5 +1,6 @@
 #include "door/visit/play_games.h"
 
+#include <optional>
 #include <string>
 
 #include "door/game/lane.h"
@@ -23,16 +24,17 @@ namespace {
 // The league hears of every recorded game when the sysop asks for it; the caller never
 // waits for it. A game the full month could not keep ends the call (the caller has been told),
 // as does a wait for the standings lock given up.
-void RecordGameForLeague(Door& door, int score) {
+void RecordGameForLeague(Door& door, std::optional<int> make_up_day, int score) {
   EndCallIfCallerGone(door);
-  EndCallUnlessGoingOn(door, RecordGame(door.session, door.records, score));
+  EndCallUnlessGoingOn(door,
+                       RecordGame(door.session, door.records, door.today, score, make_up_day));
   league::SendAfterRecordedGame(door.session.os.directory);
 }
 
-void ShowFinalScore(Door& door, int final_score) {
+void ShowFinalScore(Door& door, std::optional<int> make_up_day, int final_score) {
   const std::string score = std::to_string(final_score);
   SendAt(door.session, pc::kWhite, pc::kGrey, 5, 74, score);
-  RecordGameForLeague(door, final_score);
+  RecordGameForLeague(door, make_up_day, final_score);
   const std::string points = score + " points ";
   const std::string to_caller = points + Rendition("0;1;33;47") +
                                 NameThatFits(door.session.caller.first_name, 50, points.size());
@@ -80,25 +82,27 @@ void ReadyNextGame(Door& door) {
 }
 
 // The caller confirmed quitting in the middle of a game: the score so far counts.
-[[noreturn]] void QuitMidGame(Door& door) {
-  RecordGameForLeague(door, ScoreSoFar(door.game));
+[[noreturn]] void QuitMidGame(Door& door, std::optional<int> make_up_day) {
+  RecordGameForLeague(door, make_up_day, ScoreSoFar(door.game));
   EndCallUnlessGoingOn(door, ShowFarewell(door.session));
   EndCall(door, Ending::kCallerQuit);
 }
 
 }  // namespace
 
-void PlayGames(Door& door) { PlayGames(door, ThrowBall); }
+void PlayGames(Door& door, std::optional<int> make_up_day) {
+  PlayGames(door, make_up_day, ThrowBall);
+}
 
-void PlayGames(Door& door, const BallThrower& throw_ball) {
+void PlayGames(Door& door, std::optional<int> make_up_day, const BallThrower& throw_ball) {
   for (;;) {
     // Counted as soon as it starts, so that a game the caller abandons counts too.
     ++door.records.games_this_month;
     --door.game.games_left;
     const Ending ending = BowlGame(door.session, door.game, throw_ball);
-    if (ending == Ending::kCallerQuit) QuitMidGame(door);
+    if (ending == Ending::kCallerQuit) QuitMidGame(door, make_up_day);
     EndCallUnlessGoingOn(door, ending);
-    ShowFinalScore(door, door.game.sheet.running_total[10]);
+    ShowFinalScore(door, make_up_day, door.game.sheet.running_total[10]);
     if (!WantsAnother(door)) return;
     ReadyNextGame(door);
   }

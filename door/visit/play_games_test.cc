@@ -84,11 +84,12 @@ class PlayGamesTest : public ::testing::Test {
   }
 
   void Play(int games_per_day) {
-    LookUpPlayer(door().session, door().records);
+    door().today = TodayOf(door());
+    LookUpPlayer(door().session, door().records, door().today);
     door().game.games_left = games_per_day;
     fake_.ClearOutput();
     fake_.clock.ClearDelays();
-    PlayGames(door(), balls_.Thrower());
+    PlayGames(door(), std::nullopt, balls_.Thrower());
     EXPECT_TRUE(balls_.done()) << "balls of the script left over";
   }
 
@@ -227,11 +228,12 @@ TEST_F(PlayGamesTest, QuitMidGameRecordsTheScoreSoFarAndSaysFarewell) {
   door().session.comments_on = false;
   balls_.Add({5, 4, 4, 4, 6, 3, 6, 3});
   const BallThrower scripted = balls_.Thrower();
-  LookUpPlayer(door().session, door().records);
+  door().today = TodayOf(door());
+  LookUpPlayer(door().session, door().records, door().today);
   door().game.games_left = 1;
   fake_.ClearOutput();
   try {
-    PlayGames(door(), [&](Session& session, GameState& game) {
+    PlayGames(door(), std::nullopt, [&](Session& session, GameState& game) {
       return balls_.done() ? Ending::kCallerQuit : scripted(session, game);
     });
     FAIL() << "the visit went on";
@@ -257,12 +259,34 @@ TEST_F(PlayGamesTest, NewCallerPlaysTwoGamesIntoOneRecord) {
   fake_.keyboard.TypeText("\rY\r");
   door().session.comments_on = false;
   Play(2);
-  ASSERT_FALSE(door().records.make_up_mode);
   const std::vector<PlayerRecord> players = PlayersOnDisk(fake_);
   ASSERT_EQ(players.size(), 2u);
   EXPECT_EQ(Callers().Get(F::kTotalPins), "90");
   EXPECT_EQ(Callers().Get(F::kGamesPlayed), "2");
   EXPECT_EQ(Callers().Get(F::kAverage), "45");
+}
+
+// A visit keeps the day it began on: a game the caller finishes after midnight counts for
+// that day, and in the month of that day.
+TEST_F(PlayGamesTest, AGameFinishedAfterMidnightCountsForTheDayTheVisitBegan) {
+  fake_.clock.Set({1996, 3, 31, 23, 59});
+  StartClockWithMinutesLeft(door(), 30);
+  PutPlayersOnDisk(fake_, {MakeRecord("JOHN SMITH", "03-30-1996", "50", "50", "50",
+                                      std::string(29, 'O') + "X", "1")});
+  door().session.comments_on = false;
+  balls_.Add(kAllGutters);
+  const BallThrower scripted = balls_.Thrower();
+  fake_.keyboard.TypeText("\r");
+  door().today = TodayOf(door());
+  LookUpPlayer(door().session, door().records, door().today);
+  door().game.games_left = 1;
+  PlayGames(door(), std::nullopt, [&](Session& session, GameState& game) {
+    fake_.clock.Set({1996, 4, 1, 0, 5});
+    return scripted(session, game);
+  });
+  EXPECT_EQ(Callers().Get(F::kLastDate), "03-31-1996");
+  EXPECT_EQ(Callers().Get(F::kDayFlags), std::string(29, 'O') + "XX");
+  EXPECT_EQ(Callers().Get(F::kGamesPlayed), "2");
 }
 
 TEST_F(PlayGamesTest, EachGameStartsClean) {
@@ -274,11 +298,12 @@ TEST_F(PlayGamesTest, EachGameStartsClean) {
   const BallThrower scripted = balls_.Thrower();
   balls_.Add(kAllGutters);
   fake_.keyboard.TypeText("\r");
-  LookUpPlayer(door().session, door().records);
+  door().today = TodayOf(door());
+  LookUpPlayer(door().session, door().records, door().today);
   const int games_before = door().records.games_this_month;
   door().game.games_left = 1;
   door().session.comments_on = false;
-  PlayGames(door(), [&](Session& session, GameState& game) {
+  PlayGames(door(), std::nullopt, [&](Session& session, GameState& game) {
     if (!checked) {
       checked = true;
       EXPECT_FALSE(game.split_flag || game.tough_split_flag);

@@ -36,7 +36,7 @@ void StartGame(Door& door) {
     BlankMessageBox(door.session);
     DrawPlayerPanel(door.session);
     door.game.games_left = door.session.node.games_per_day;
-    PlayGames(door);
+    PlayGames(door, std::nullopt);
   }
   MakeUpDays(door);
   RunEndPrompt(door);

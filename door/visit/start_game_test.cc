@@ -35,7 +35,8 @@ class StartGameTest : public ::testing::Test {
   // Runs the "S" choice to the end of the program; its exit code.
   int Start(const std::string& keys) {
     td_.fake.keyboard.TypeText(keys.c_str());
-    LookUpPlayer(door().session, door().records);
+    door().today = TodayOf(door());
+    LookUpPlayer(door().session, door().records, door().today);
     td_.ClearTranscript();
     try {
       StartGame(door());

@@ -72,7 +72,8 @@ void RunDoor(Door& door, std::string_view node_argument) {
   try {
     StartSessionClock(door.session);
     SetLineDelays(door.session);
-    EndCallUnlessGoingOn(door, LookUpPlayer(door.session, door.records));
+    door.today = DateOf(door.session.os.clock.Now());
+    EndCallUnlessGoingOn(door, LookUpPlayer(door.session, door.records, door.today));
     door.records.make_up_count = 0;
     s.warned_one = s.warned_two = s.warned_three = false;
     s.game_screen_active = false;

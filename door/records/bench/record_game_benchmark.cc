@@ -44,11 +44,11 @@ int Run(int games_per_node, const std::filesystem::path& directory) {
   std::vector<pid_t> nodes;
   for (int node = 1; node <= kNodes; ++node) {
     nodes.push_back(StartNodeProcess(directory, node, [&, node](Door& door) {
-      LookUpPlayer(door.session, door.records);
+      LookUpPlayer(door.session, door.records, TodayOf(door));
       std::ofstream out(directory / ("latency-" + std::to_string(node)));
       for (int game = 0; game < games_per_node; ++game) {
         const auto before = std::chrono::steady_clock::now();
-        PlayAndRecordGame(door.session, door.records, 150);
+        PlayAndRecordGame(door.session, door.records, TodayOf(door), 150);
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - before;
         out << took.count() << "\n";

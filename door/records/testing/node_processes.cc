@@ -60,9 +60,10 @@ bool NodeProcessSucceeded(pid_t pid) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-Ending PlayAndRecordGame(Session& session, RecordsState& records, int score) {
+Ending PlayAndRecordGame(Session& session, RecordsState& records, const VisitDate& today,
+                         int score) {
   ++records.games_this_month;
-  return RecordGame(session, records, score);
+  return RecordGame(session, records, today, score, std::nullopt);
 }
 
 }  // namespace zandrel

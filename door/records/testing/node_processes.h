@@ -23,8 +23,9 @@ bool NodeProcessEnded(pid_t pid);
 // Waits for the process; true when it ended with 0.
 bool NodeProcessSucceeded(pid_t pid);
 
-// One game of the visit, counted and recorded as the game loop does; Ending::kNone when it
-// was kept.
-Ending PlayAndRecordGame(Session& session, RecordsState& records, int score);
+// One game of the visit on `today`, counted and recorded as the game loop does; Ending::kNone
+// when it was kept.
+Ending PlayAndRecordGame(Session& session, RecordsState& records, const VisitDate& today,
+                         int score);
 
 }  // namespace zandrel
