@@ -146,8 +146,10 @@ class LeagueOverBinkdTest(unittest.TestCase):
         self.hub.round(at=today)
         self.assertFalse(self.holds(self.second, self.first))
         self.hub.round(at=tomorrow)
+        # While binkd is in session with the member, the re-send stays in the hub's spool: the
+        # hub's next rounds queue it, as its timer would.
         self.rounds_until(lambda: self.holds(self.second, self.first, player="ANN LEE"),
-                          boards=[self.second], at=tomorrow, what="the re-sent packet")
+                          boards=[self.hub, self.second], at=tomorrow, what="the re-sent packet")
 
     def test_a_month_closed_across_time_zones_has_one_champion_and_each_game_once(self):
         # first plays at UTC-10, second at UTC+14: the door dates each game by the board's own
