@@ -99,6 +99,21 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   return content;
 }
 
+bool WriteAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 void ReplaceFile(const fs::path& linked_path, std::string_view bytes) {
   // Sysops link one file into several node folders to share it: replacing the link itself
   // would split them.
@@ -109,17 +124,11 @@ void ReplaceFile(const fs::path& linked_path, std::string_view bytes) {
   const int fd =
       open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(path.string(), errno);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      close(fd);
-      unlink(temporary.c_str());
-      throw FileError(path.string(), error);
-    }
-    done += static_cast<size_t>(n);
+  if (!WriteAll(fd, bytes)) {
+    const int error = errno;
+    close(fd);
+    unlink(temporary.c_str());
+    throw FileError(path.string(), error);
   }
   if (fsync(fd) != 0 || close(fd) != 0) {
     const int error = errno;

@@ -30,6 +30,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // directory itself cannot be synced is the new file already in place.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes all of `bytes` to `fd`, again after a short write or an interrupted one; false with
+// errno set (EIO when the descriptor took nothing) when it cannot.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Makes and removes the temporary file that ReplaceFile would write; FileError when the
 // folder does not allow it.
 void CheckReplaceable(const std::filesystem::path& path);
