@@ -100,9 +100,7 @@ int Toss(CommandContext& context, const Invocation& invocation) {
   const TossReport report =
       TossFiles(context.paths, LeagueFilesIn(inbox), context.now_utc, context.err);
   using O = TossedFile::Outcome;
-  context.out << "tossed " << report.files.size() << " files: " << report.Count(O::kTaken)
-              << " taken, " << report.Count(O::kRefused) << " refused, "
-              << report.Count(O::kLeftForLater) << " left for the next run\n";
+  context.out << report.Summary();
   return report.Count(O::kRefused) > 0 ? kRefused : kDone;
 }
 

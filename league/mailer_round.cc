@@ -96,9 +96,7 @@ int TossFromMailer(CommandContext& context) {
   }
   const TossReport report = TossFiles(paths, files, context.now_utc, context.err);
   using O = TossedFile::Outcome;
-  context.out << "tossed " << report.files.size() << " files: " << report.Count(O::kTaken)
-              << " taken, " << report.Count(O::kRefused) << " refused, "
-              << report.Count(O::kLeftForLater) << " left for the next run\n";
+  context.out << report.Summary();
   OutboundSpool spool = SpoolOf(settings);
   if (board.own == board.state.league.hub) RunHubRound(context, report, spool);
   QueueSpool(context, spool);

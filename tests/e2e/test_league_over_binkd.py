@@ -116,11 +116,14 @@ class LeagueOverBinkdTest(unittest.TestCase):
             self.first.run("toss")
             return name in os.listdir(inbound)
         wait_until(arrived_again, what="the same packet again at the hub")
-        self.hub.round()
+        tossed = self.hub.round()[0].stdout
+        self.assertIn("1 already held", tossed)
         self.assertEqual(os.listdir(inbound), [])
         self.assertEqual(self.hub.snapshots()[(FIRST, "2026-12")],
                          ["player 450 160 150 1 3 12-12-2026 ANN LEE"])
-        self.assertEqual(self.hub.log().count("sequence not newer"), 1)
+        # The packet it holds already is dropped quietly: not refused, not kept in bad/.
+        self.assertNotIn("sequence not newer", self.hub.log())
+        self.assertFalse(os.path.exists(os.path.join(self.hub.node, "league", "bad", name)))
         self.rounds_until(lambda: self.holds(self.second, self.first, player="ANN LEE"),
                           boards=[self.hub, self.second])
         self.assertEqual(self.second.snapshots()[(FIRST, "2026-12")],
