@@ -99,19 +99,19 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   return content;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+void WriteAll(int fd, std::string_view bytes, const fs::path& path, const fs::path& temporary) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = EIO;
-      return false;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      close(fd);
+      unlink(temporary.c_str());
+      throw FileError(path.string(), error);
     }
     done += static_cast<size_t>(n);
   }
-  return true;
 }
 
 void ReplaceFile(const fs::path& linked_path, std::string_view bytes) {
@@ -124,12 +124,7 @@ void ReplaceFile(const fs::path& linked_path, std::string_view bytes) {
   const int fd =
       open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(path.string(), errno);
-  if (!WriteAll(fd, bytes)) {
-    const int error = errno;
-    close(fd);
-    unlink(temporary.c_str());
-    throw FileError(path.string(), error);
-  }
+  WriteAll(fd, bytes, path, temporary);
   if (fsync(fd) != 0 || close(fd) != 0) {
     const int error = errno;
     unlink(temporary.c_str());

@@ -66,12 +66,7 @@ void ReplaceSecretFile(const fs::path& path, std::string_view bytes) {
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                       S_IRUSR | S_IWUSR);
   if (fd < 0) throw FileError(path.string(), errno);
-  if (!WriteAll(fd, bytes)) {
-    const int error = errno;
-    close(fd);
-    unlink(temporary.c_str());
-    throw FileError(path.string(), error);
-  }
+  WriteAll(fd, bytes, path, temporary);
   if (fchmod(fd, S_IRUSR | S_IWUSR) != 0 || fsync(fd) != 0 || close(fd) != 0 ||
       rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
