@@ -4,7 +4,7 @@
 
 #include "door/game/comment_tables.h"
 #include "door/game/game_state.h"
-#include "door/game/message_box.h"
+#include "door/session/message_box.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "door/game/lane.h"
-#include "door/game/message_box.h"
 #include "door/game/scoring.h"
 #include "door/game/throw_ball.h"
 #include "door/records/farewell.h"
 #include "door/records/player_file.h"
 #include "door/session/key_input.h"
+#include "door/session/message_box.h"
 #include "door/session/player_panel.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "door/game/message_box.h"
+#include "door/session/message_box.h"
 #include "door/session/player_panel.h"
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
