@@ -8,6 +8,7 @@
 #include "door/records/standings_text.h"
 #include "door/records/winners.h"
 #include "door/session/key_input.h"
+#include "door/session/message_box.h"
 #include "door/session/screen_set.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
@@ -57,8 +58,7 @@ void WriteCells(Session& session, int row, const std::vector<Cell>& cells) {
 
 void ShowHighestGame(Session& session, const std::vector<PlayerRecord>& slots) {
   const HighestGame highest = MonthsHighestGame(slots);
-  SendAt(session, 14, pc::kGrey, 8, 36, highest.high);
-  SendAt(session, 14, pc::kGrey, 8, 53, highest.name);
+  ShowMessage(session, {{8, 36, pc::kYellow, highest.high}, {8, 53, pc::kYellow, highest.name}});
 }
 
 void ShowLastMonthsWinner(Session& session) {
