@@ -21,10 +21,11 @@ namespace zandrel {
 namespace {
 
 // The league hears of every recorded game when the sysop asks for it; the caller never
-// waits for it. A game the full month could not keep ends the call (the caller has been told).
+// waits for it. A game the full month could not keep ends the call (the caller has been told),
+// as does a wait for the standings lock given up.
 void RecordGameForLeague(Door& door, int score) {
   EndCallIfCallerGone(door);
-  if (!RecordGame(door.session, door.records, score)) EndCall(door, Ending::kPlayerFileFull);
+  EndCallUnlessGoingOn(door, RecordGame(door.session, door.records, score));
   league::SendAfterRecordedGame(door.session.os.directory);
 }
 
@@ -81,7 +82,7 @@ void ReadyNextGame(Door& door) {
 // The caller confirmed quitting in the middle of a game: the score so far counts.
 [[noreturn]] void QuitMidGame(Door& door) {
   RecordGameForLeague(door, ScoreSoFar(door.game));
-  ShowFarewell(door.session);
+  EndCallUnlessGoingOn(door, ShowFarewell(door.session));
   EndCall(door, Ending::kCallerQuit);
 }
 

@@ -72,7 +72,7 @@ void RunDoor(Door& door, std::string_view node_argument) {
   try {
     StartSessionClock(door.session);
     SetLineDelays(door.session);
-    if (!LookUpPlayer(door.session, door.records)) EndCall(door, Ending::kPlayerFileFull);
+    EndCallUnlessGoingOn(door, LookUpPlayer(door.session, door.records));
     door.records.make_up_count = 0;
     s.warned_one = s.warned_two = s.warned_three = false;
     s.game_screen_active = false;
@@ -88,8 +88,6 @@ void RunDoor(Door& door, std::string_view node_argument) {
     LogFileError(door.session, error);
     TellCallerOfFileError(door.session, error);
     throw;
-  } catch (const StandingsWaitStopped& stop) {
-    EndCall(door, stop.ending);
   }
 }
 
