@@ -342,7 +342,7 @@ TEST_F(PlayerFileTest, AnUnusableFileEndsTheDoorAndIsLeftAlone) {
         EXPECT_EQ(message.find('\n'), std::string::npos);
       }
       EXPECT_EQ(fake.ReadFile("Zandrel.dat"), c.content);
-      EXPECT_TRUE(fake.serial.sent().empty());
+      EXPECT_TRUE(fake.line.sent().empty());
     }
   }
 }
