@@ -196,7 +196,7 @@ TEST_F(BallRollTest, StraightRollsFromTheEdgesStayOnTheLane) {
 }
 
 TEST_F(BallRollTest, CurveStopsThatDifferOnlyInTheirHookRowRollAlike) {
-  for (int column = 3; column <= 19; ++column) {
+  for (int column = kFirstReleaseColumn; column <= kLastReleaseColumn; ++column) {
     EXPECT_EQ(Roll(column, 32).transcript, Roll(column, 33).transcript) << "column " << column;
     EXPECT_EQ(Roll(column, 35).transcript, Roll(column, 36).transcript) << "column " << column;
   }
@@ -204,8 +204,8 @@ TEST_F(BallRollTest, CurveStopsThatDifferOnlyInTheirHookRowRollAlike) {
 
 TEST_F(BallRollTest, RollsWaitFortyToFortyFiveTimes) {
   // 40 on the lane, one more for a right curve's straight step, 44 or 45 into a gutter.
-  for (int column = 3; column <= 19; ++column) {
-    for (int stop = 26; stop <= 42; ++stop) {
+  for (int column = kFirstReleaseColumn; column <= kLastReleaseColumn; ++column) {
+    for (int stop = kFirstCurveStop; stop <= kLastCurveStop; ++stop) {
       const Rolled rolled = Roll(column, stop);
       const bool gutter = rolled.ball.InGutter();
       const RollPath path = PlanRoll(Curved(column, stop));
