@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "door/line/caller_line.h"
 #include "door/line/flood_guard.h"
 #include "door/line/receive_ring.h"
-#include "door/line/caller_line.h"
 #include "door/line/telnet_codec.h"
 #include "door/line/utf8_input.h"
 #include "platform/caller_stream.h"
@@ -39,18 +39,11 @@ class StreamLine : public CallerLine {
   StreamLine(const StreamLine&) = delete;
   StreamLine& operator=(const StreamLine&) = delete;
 
-  SerialOpenResult Open(uint16_t port_number) override;
-  void Close() override;
-  void SetSpeed(uint32_t) override {}
-  void SetFormat(int, int) override {}
   bool CarrierDetected() override;
   bool RxBufferEmpty() override;
   uint8_t ReadByte() override;
-  bool TxBufferHasRoom() override { return true; }
-  void SendByte(uint8_t byte) override;
   void SendText(std::string_view text) override;
   void ClearRxBuffer() override;
-  void ClearTxBuffer() override { pending_.clear(); }
   int PollFd() const override;
   bool HandedOver() const override { return true; }
 
