@@ -32,7 +32,7 @@ Ending RunCurveBar(Session& session, GameState& game, ThrowChoice release) {
   int column = kFirstCurveStop;
   for (;; ++column) {
     FillBarCell(session, column);
-    const KeyEvent event = PollKey(session);
+    const KeyEvent event = PollKey(session, ThrowKeyWatch(game));
     if (!event.IsKey()) return event.ending;
     if (event.key == " " || column == kLastCurveStop) break;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "door/session/ending.h"
+#include "door/session/key_input.h"
 
 namespace zandrel {
 
@@ -25,6 +26,10 @@ struct Release {
   ThrowChoice choice = ThrowChoice::kNone;
   Ending ending = Ending::kNone;
 };
+
+// How the keys of a throw are waited for: with the game's clock, or without one while
+// practising.
+KeyWatch ThrowKeyWatch(const GameState& game);
 
 // Lets the caller place the ball on row 22 and handles the comments and redraw keys in place.
 // Returns the release with the release column set; a quit or a call's end is the caller's to

@@ -22,7 +22,11 @@ const std::string kBallAtStart = At(22, 11) + kBrown + "O" + At(22, 12);
 
 class ThrowInputTest : public ::testing::Test {
  protected:
-  void SetUp() override { door().session.bar_delay = 65; }
+  // A game's throw, with time left on the clock.
+  void SetUp() override {
+    door().session.bar_delay = 65;
+    StartClockWithMinutesLeft(door(), 30);
+  }
   Door& door() { return td.door(); }
   GameState& game() { return door().game; }
   void Type(const char* keys) { td.fake.keyboard.TypeText(keys); }
@@ -177,10 +181,10 @@ TEST_F(ThrowInputTest, TheBarNeitherWaitsNorOpensTheChat) {
 }
 
 TEST_F(ThrowInputTest, CommentsKeyTogglesWithItsTextsFor1500Ms) {
-  door().session.comments_on = true;
+  door().game.comments_on = true;
   Type("6cC ");
   TakeThrow(door().session, door().game);
-  EXPECT_TRUE(door().session.comments_on);
+  EXPECT_TRUE(door().game.comments_on);
   const auto toggle = [](const char* state) {
     return ColorAt(15, 7, 8, 49) + "Comments are now " + ColorAt(14, 7, 8, 66) + state + "<1500>" +
            ColorAt(15, 7, 8, 49) + std::string(25, ' ') + ColorAt(0, 6, 22, 13);
@@ -191,14 +195,14 @@ TEST_F(ThrowInputTest, CommentsKeyTogglesWithItsTextsFor1500Ms) {
 }
 
 TEST_F(ThrowInputTest, CommentsKeyWorksWhilePractising) {
-  door().session.practice_mode = true;
+  door().game.practising = true;
   Type("c ");
   TakeThrow(door().session, door().game);
-  EXPECT_TRUE(door().session.comments_on);
+  EXPECT_TRUE(door().game.comments_on);
 }
 
 TEST_F(ThrowInputTest, QuitAndRedrawAreIgnoredWhilePractising) {
-  door().session.practice_mode = true;
+  door().game.practising = true;
   Type("qQrR ");
   TakeThrow(door().session, door().game);
   EXPECT_EQ(td.transcript(), kBallAtStart);
@@ -221,6 +225,7 @@ TEST_F(ThrowInputTest, QuitAnsweredNoPutsTheBoxBackAndTheBallPlaysOn) {
 TEST_F(ThrowInputTest, QuitAnsweredYesEndsTheThrowWithTheQuit) {
   for (const char* answer : {"y", "\r"}) {
     TranscriptDoor quitting;
+    StartClockWithMinutesLeft(quitting.door(), 30);
     quitting.fake.keyboard.TypeText("6q");
     quitting.fake.keyboard.TypeText(answer);
     quitting.fake.keyboard.TypeText(" ");

@@ -15,6 +15,6 @@ bool LookUpPlayer(Session& session, RecordsState& records);
 // visit to end the call; nobody is dropped.
 bool RecordGame(Session& session, RecordsState& records, int score);
 // Takes the caller's high game and average from the file again.
-void ReloadPlayer(Session& session);
+void ReloadPlayer(Session& session, RecordsState& records);
 
 }  // namespace zandrel
