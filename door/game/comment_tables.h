@@ -8,8 +8,8 @@
 
 namespace zandrel {
 
-// One line of a remark. Line i of a comment goes to row 7 + i; "{first}" in the text stands
-// for the caller's first name.
+// One line of a remark. Line i of a comment (from 0) goes to row 8 + i, in the message box;
+// "{first}" in the text stands for the caller's first name.
 struct CommentLine {
   std::string_view text;  // empty: the comment has no such line
   int foreground = 15;

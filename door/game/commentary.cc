@@ -1,10 +1,12 @@
 #include "door/game/commentary.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "door/game/comment_tables.h"
 #include "door/game/game_state.h"
-#include "door/game/message_box.h"
+#include "door/session/message_box.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
 
@@ -16,6 +18,11 @@ constexpr int kShownMs = 3500;
 constexpr int kFirstRow = 8, kAreaColumn = 50;
 constexpr int kAreaWidth = kMessageBoxLastColumn - kAreaColumn + 1;
 constexpr std::string_view kNameMark = "{first}";
+constexpr MessageLine kAreaErased[] = {
+    {kFirstRow, kAreaColumn, pc::kWhite, Blanks(kAreaWidth)},
+    {kFirstRow + 1, kAreaColumn, pc::kWhite, Blanks(kAreaWidth)},
+    {kFirstRow + 2, kAreaColumn, pc::kWhite, Blanks(kAreaWidth)},
+};
 
 bool Has(SmallSet set, int member) { return member >= 0 && member < 16 && (set >> member & 1); }
 
@@ -95,12 +102,15 @@ void Apply(SplitEffect effect, GameState& game) {
 }
 
 void Show(Session& session, const Comment& comment) {
-  for (int i = 0; i < static_cast<int>(comment.size()); ++i) {
+  std::array<std::string, std::tuple_size_v<Comment>> texts;
+  std::vector<MessageLine> lines;
+  for (size_t i = 0; i < comment.size(); ++i) {
     const CommentLine& line = comment[i];
     if (line.text.empty()) continue;
-    SendAt(session, line.foreground, pc::kGrey, kFirstRow + i, line.column,
-           RemarkLine(line, session.caller.first_name));
+    texts[i] = RemarkLine(line, session.caller.first_name);
+    lines.push_back({kFirstRow + static_cast<int>(i), line.column, line.foreground, texts[i]});
   }
+  ShowMessage(session, lines);
   session.os.clock.Delay(kShownMs);
   ClearCommentArea(session);
 }
@@ -135,10 +145,6 @@ std::string RemarkLine(const CommentLine& line, std::string_view first_name) {
   return text;
 }
 
-void ClearCommentArea(Session& session) {
-  for (int row = kFirstRow; row < kFirstRow + 3; ++row) {
-    SendAt(session, pc::kWhite, pc::kGrey, row, kAreaColumn, std::string(kAreaWidth, ' '));
-  }
-}
+void ClearCommentArea(Session& session) { ShowMessage(session, kAreaErased); }
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "door/session/key_input.h"
+#include "door/session/message_box.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
 
@@ -85,9 +86,7 @@ Ending WaitForEnter(Session& session) {
 }
 
 Ending ShowInstructions(Session& session) {
-  for (int row = 8; row <= 10; ++row) {
-    SendAt(session, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
-  }
+  BlankMessageBox(session);
   for (const Page& page : kPages) {
     ShowPage(session, page);
     if (const Ending ending = WaitForEnter(session); ending != Ending::kNone) return ending;

@@ -6,6 +6,7 @@
 #include "door/game/lane.h"
 #include "door/game/scoring.h"
 #include "door/session/key_input.h"
+#include "door/session/message_box.h"
 #include "door/session/player_panel.h"
 #include "door/session/screen_set.h"
 #include "door/session/session.h"
@@ -23,7 +24,25 @@ constexpr int kRightmostColumn = 19;
 constexpr int kCommentsShownMs = 1500;
 
 const std::string kOnLane = Rendition(kOnLaneRendition);
-const std::string kAreYouSure = "\xC4\xC4\xC4 Are you Sure [Y/n] \xC4\xC4\xC4";
+
+constexpr MessageLine kCommentsNowActive[] = {
+    {8, 49, pc::kWhite, "Comments are now "},
+    {8, 66, pc::kYellow, "ACTIVE"},
+};
+constexpr MessageLine kCommentsNowInactive[] = {
+    {8, 49, pc::kWhite, "Comments are now "},
+    {8, 66, pc::kYellow, "INACTIVE"},
+};
+constexpr MessageLine kCommentsNoticeErased[] = {{8, 49, pc::kWhite, Blanks(25)}};
+
+constexpr MessageLine kQuitQuestion[] = {
+    kAreYouSure,
+    {9, 49, pc::kYellow, "Current Score will be Used!"},
+};
+constexpr MessageLine kQuitQuestionErased[] = {
+    {8, 49, pc::kBlack, Blanks(26)},
+    {9, 49, pc::kBlack, Blanks(27)},
+};
 
 struct ThrowKey {
   char key;
@@ -56,24 +75,21 @@ void CursorBesideBall(Session& session, int column) {
 
 void ToggleComments(Session& session, GameState& game, int column) {
   bool& comments_on = game.comments_on;
-  SendAt(session, pc::kWhite, pc::kGrey, 8, 49, "Comments are now ");
-  SendAt(session, pc::kYellow, pc::kGrey, 8, 66, comments_on ? "INACTIVE" : "ACTIVE");
+  ShowMessage(session, comments_on ? kCommentsNowInactive : kCommentsNowActive);
   comments_on = !comments_on;
   session.os.clock.Delay(kCommentsShownMs);
-  SendAt(session, pc::kWhite, pc::kGrey, 8, 49, std::string(25, ' '));
+  ShowMessage(session, kCommentsNoticeErased);
   CursorBesideBall(session, column);
 }
 
 // The quit question: kCallerQuit when the caller confirms, kNone with the box put back when
 // not, or why the call ends.
 Ending ConfirmQuit(Session& session, int column) {
-  SendAt(session, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
-  SendAt(session, pc::kYellow, pc::kGrey, 9, 49, "Current Score will be Used!");
+  ShowMessage(session, kQuitQuestion);
   const KeyEvent answer = GetKeyOneOf(session, "YN\r", KeyWatch::kGame);
   if (!answer.IsKey()) return answer.ending;
   if (answer.key != "N") return Ending::kCallerQuit;
-  SendAt(session, pc::kBlack, pc::kGrey, 8, 49, std::string(26, ' '));
-  SendAt(session, pc::kBlack, pc::kGrey, 9, 49, std::string(27, ' '));
+  ShowMessage(session, kQuitQuestionErased);
   CursorBesideBall(session, column);
   return Ending::kNone;
 }
@@ -88,9 +104,7 @@ Ending RedrawScreen(Session& session, GameState& game) {
   DrawStatusLine(session);
   RedrawScoreSheet(session, game);
   // The lane screen fills the message box with the main menu.
-  for (int row = 8; row <= 10; ++row) {
-    SendAt(session, pc::kWhite, pc::kGrey, row, 48, std::string(29, ' '));
-  }
+  BlankMessageBox(session);
   RedrawPlayerPanel(session);
   EraseDownPins(session, game);
   SendAt(session, pc::kBlack, pc::kBrown, kBallRow, kStartColumn, "O");

@@ -129,15 +129,17 @@ std::string PlainBulletin(const std::vector<PlayerRecord>& records, const Winner
   return text;
 }
 
-void WriteBulletins(Session& session) {
+Ending WriteBulletins(Session& session) {
   const std::filesystem::path ansi_path =
       BulletinPath(session, session.node.ansi_bulletin_path, "ANSI");
   const std::filesystem::path plain_path =
       BulletinPath(session, session.node.ascii_bulletin_path, "plain-text");
   const std::vector<PlayerRecord> records = ReadPlayerFile(StandingsPath(session, kPlayerFileName));
-  const WinnerRecord winner = ReadWinner(session);
-  ReplaceFile(ansi_path, AnsiBulletin(HighScoreFrameArt(), records, winner));
-  ReplaceFile(plain_path, PlainBulletin(records, winner));
+  const WinnerRead winner = ReadWinner(session);
+  if (winner.ending != Ending::kNone) return winner.ending;
+  ReplaceFile(ansi_path, AnsiBulletin(HighScoreFrameArt(), records, winner.winner));
+  ReplaceFile(plain_path, PlainBulletin(records, winner.winner));
+  return Ending::kNone;
 }
 
 }  // namespace zandrel

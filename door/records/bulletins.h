@@ -13,8 +13,10 @@ struct Session;
 
 // The two bulletins the BBS shows its users: the month's top ten, last month's winner and
 // the month's highest game. Both are rewritten whole at every farewell, at the paths of the
-// node's configuration (relative paths from the door's directory).
-void WriteBulletins(Session& session);
+// node's configuration (relative paths from the door's directory). Ending::kNone when they
+// are written; kCallerGone or kStopRequested when the wait for the standings lock was given
+// up, and neither is written.
+Ending WriteBulletins(Session& session);
 
 // The ANSI bulletin: the high-score frame with the values placed into it.
 std::string AnsiBulletin(const ScreenArt& frame, const std::vector<PlayerRecord>& records,

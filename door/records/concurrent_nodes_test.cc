@@ -60,7 +60,7 @@ TEST(ConcurrentNodesTest, NewCallersAtOnceOnAMonthOf98PushNobodyOut) {
     for (int node = 1; node <= callers; ++node) {
       nodes.push_back(StartNodeProcess(shared.directory, node, [](Door& door) {
         // A refusal at the look-up or at the game's end ends the visit in order.
-        if (LookUpPlayer(door.session, door.records)) {
+        if (LookUpPlayer(door.session, door.records) == Ending::kNone) {
           PlayAndRecordGame(door.session, door.records, 4500);
         }
       }));

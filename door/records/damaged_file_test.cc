@@ -58,7 +58,8 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
     fake.WriteFile("rulkwin.dat", "WINNER\r\n1,000\r\n");
     const bool whole = content.size() % kPlayerRecordSize == 0 && !content.empty();
     try {
-      const bool let_in = LookUpPlayer(fake.door().session, fake.door().records);
+      const bool let_in =
+          LookUpPlayer(fake.door().session, fake.door().records) == Ending::kNone;
       ASSERT_TRUE(whole) << "a broken file was accepted";
       if (!let_in) {
         ++full;

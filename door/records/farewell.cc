@@ -9,15 +9,16 @@
 
 namespace zandrel {
 
-void ShowFarewell(Session& session) {
+Ending ShowFarewell(Session& session) {
   SendArt(session, FarewellArt());
   // A caller found gone by the farewell's writes ends the visit as a lost call, with the
   // bulletins as they were.
-  if (session.caller_gone) return;
-  WriteBulletins(session);
+  if (session.caller_gone) return Ending::kNone;
+  if (const Ending stopped = WriteBulletins(session); stopped != Ending::kNone) return stopped;
   session.os.clock.Delay(1500);
   SendText(session, kClearToGreyOnBlack);
   session.os.clock.Delay(500);
+  return Ending::kNone;
 }
 
 }  // namespace zandrel

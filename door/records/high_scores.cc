@@ -8,6 +8,7 @@
 #include "door/records/standings_text.h"
 #include "door/records/winners.h"
 #include "door/session/key_input.h"
+#include "door/session/message_box.h"
 #include "door/session/screen_set.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
@@ -57,14 +58,15 @@ void WriteCells(Session& session, int row, const std::vector<Cell>& cells) {
 
 void ShowHighestGame(Session& session, const std::vector<PlayerRecord>& slots) {
   const HighestGame highest = MonthsHighestGame(slots);
-  SendAt(session, 14, pc::kGrey, 8, 36, highest.high);
-  SendAt(session, 14, pc::kGrey, 8, 53, highest.name);
+  ShowMessage(session, {{8, 36, pc::kYellow, highest.high}, {8, 53, pc::kYellow, highest.name}});
 }
 
-void ShowLastMonthsWinner(Session& session) {
-  const WinnerRecord winner = ReadWinner(session);
-  SendAt(session, 8, pc::kGrey, 5, 30, winner.name);
-  SendAt(session, 8, pc::kGrey, 5, 57, winner.points);
+Ending ShowLastMonthsWinner(Session& session) {
+  const WinnerRead read = ReadWinner(session);
+  if (read.ending != Ending::kNone) return read.ending;
+  SendAt(session, 8, pc::kGrey, 5, 30, read.winner.name);
+  SendAt(session, 8, pc::kGrey, 5, 57, read.winner.points);
+  return Ending::kNone;
 }
 
 }  // namespace
@@ -98,7 +100,9 @@ Ending ShowStandingsPages(Session& session) {
       }
     }
     ShowHighestGame(session, slots);
-    ShowLastMonthsWinner(session);
+    if (const Ending ending = ShowLastMonthsWinner(session); ending != Ending::kNone) {
+      return ending;
+    }
     if (const Ending ending = WaitForEnterOnPage(session); ending != Ending::kNone) return ending;
     if (place > count) return Ending::kNone;
     EraseStandingsList(session);

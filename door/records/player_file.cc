@@ -93,11 +93,12 @@ void RefuseUnkeptGame(Session& session, int score) {
 
 }  // namespace
 
-bool LookUpPlayer(Session& session, RecordsState& records) {
+Ending LookUpPlayer(Session& session, RecordsState& records) {
   MakeDateText(session);
   Search result;
   {
-    const StandingsLock lock(session);
+    StandingsLock lock(session);
+    if (const Ending stopped = lock.Take(session); stopped != Ending::kNone) return stopped;
     const fs::path path = StandingsPath(session, kPlayerFileName);
     std::error_code ignored;
     if (!fs::exists(path, ignored)) {
@@ -109,12 +110,12 @@ bool LookUpPlayer(Session& session, RecordsState& records) {
     if (players.empty()) throw FileError(path.string(), "the player file holds no record");
     result = SearchForCaller(session, records, std::move(players));
   }
-  if (result != Search::kFileFull) return true;
+  if (result != Search::kFileFull) return Ending::kNone;
   RefuseForFullFile(session);
-  return false;
+  return Ending::kPlayerFileFull;
 }
 
-bool RecordGame(Session& session, RecordsState& records, int score) {
+Ending RecordGame(Session& session, RecordsState& records, int score) {
   MakeDateText(session);
   RecordsState& r = records;
   RecordedGame game;
@@ -127,18 +128,19 @@ bool RecordGame(Session& session, RecordsState& records, int score) {
 
   std::optional<Standings> standings;
   {
-    const StandingsLock lock(session);
+    StandingsLock lock(session);
+    if (const Ending stopped = lock.Take(session); stopped != Ending::kNone) return stopped;
     const fs::path path = StandingsPath(session, kPlayerFileName);
     standings = AddGame(ReadPlayerFile(path), game);
     if (standings) WritePlayerFile(path, standings->records);
   }
   if (!standings) {
     RefuseUnkeptGame(session, score);
-    return false;
+    return Ending::kPlayerFileFull;
   }
   r.days_text = standings->caller.Get(F::kDayFlags);
   r.average_text = standings->caller.Get(F::kAverage);
-  return true;
+  return Ending::kNone;
 }
 
 void ReloadPlayer(Session& session, RecordsState& records) {

@@ -28,7 +28,7 @@ class PlayerFileTest : public ::testing::Test {
   // True when the game was kept.
   bool PlayGame(int score) {
     ++door().records.games_this_month;
-    return RecordGame(door().session, door().records, score);
+    return RecordGame(door().session, door().records, score) == Ending::kNone;
   }
   FakeDoor fake_;
 };
@@ -170,7 +170,8 @@ TEST_F(PlayerFileTest, ReloadTakesTheCallersHighGameAndAverage) {
 TEST_F(PlayerFileTest, AFullFileRefusesANewCaller) {
   PutPlayersOnDisk(fake_, NumberedPlayers(99));
   const std::string before = fake_.ReadFile("Zandrel.dat");
-  EXPECT_FALSE(LookUpPlayer(door().session, door().records)) << "the caller was let in";
+  EXPECT_EQ(LookUpPlayer(door().session, door().records), Ending::kPlayerFileFull)
+      << "the caller was let in";
   ScreenModel caller_screen;
   caller_screen.Feed(fake_.serial.sent().substr(0, fake_.serial.sent().find("\x1b[0m")));
   const std::string refusal = caller_screen.Text(12, 20, 60) + caller_screen.Text(13, 20, 60) +
@@ -208,7 +209,8 @@ TEST_F(PlayerFileTest, AMonthThatFilledDuringTheGameDropsNobodyAndTellsTheCaller
   FakeDoor refused_at_look_up;
   refused_at_look_up.OpenLine();
   PutPlayersOnDisk(refused_at_look_up, NumberedPlayers(99));
-  EXPECT_FALSE(LookUpPlayer(refused_at_look_up.door().session, refused_at_look_up.door().records));
+  EXPECT_EQ(LookUpPlayer(refused_at_look_up.door().session, refused_at_look_up.door().records),
+            Ending::kPlayerFileFull);
   EXPECT_EQ(fake_.serial.sent(), refused_at_look_up.serial.sent());
   EXPECT_EQ(fake_.clock.delays(), refused_at_look_up.clock.delays());
 
@@ -377,13 +379,9 @@ TEST_F(PlayerFileTest, ACallerWhoHangsUpWhileTheLockIsHeldIsALostCall) {
   FileLock stuck(fake_.directory / "Zandrel.lck");
   ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] { return true; }) == FileLock::Wait::kTaken);
   fake_.serial.DropCarrier();
-  try {
-    LookUpPlayer(door().session, door().records);
-    ADD_FAILURE() << "the lock was taken";
-  } catch (const StandingsWaitStopped& stop) {
-    EXPECT_EQ(stop.ending, Ending::kCallerGone);
-    EXPECT_THROW(EndCall(door(), stop.ending), ProgramExit);
-  }
+  const Ending stopped = LookUpPlayer(door().session, door().records);
+  EXPECT_EQ(stopped, Ending::kCallerGone);
+  EXPECT_THROW(EndCall(door(), stopped), ProgramExit);
   EXPECT_NE(fake_.ReadFile("zandrel.log").find("carrier dropped!!"), std::string::npos);
 }
 

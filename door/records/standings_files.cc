@@ -22,25 +22,25 @@ std::filesystem::path LockPath(const Session& session) {
 
 }  // namespace
 
-StandingsLock::StandingsLock(Session& session) : StandingsLock(session, LockPath(session)) {}
+StandingsLock::StandingsLock(const Session& session)
+    : lock_path_(LockPath(session)), lock_(lock_path_) {}
 
-StandingsLock::StandingsLock(Session& session, const std::filesystem::path& lock_path)
-    : lock_(lock_path) {
+Ending StandingsLock::Take(Session& session) {
   const int bound_ms = session.os.standings_lock_wait_ms;
   const FileLock::Wait wait =
       lock_.Take(session.os.clock, bound_ms, [&session] { return !NoteIfCallerGone(session); });
   if (wait == FileLock::Wait::kTimedOut) {
     const std::string problem =
         "held by another program for " + std::to_string(bound_ms / 1000) + " s";
-    throw FileError(lock_path.string(), problem.c_str());
+    throw FileError(lock_path_.string(), problem.c_str());
   }
   if (wait == FileLock::Wait::kStopped) {
-    throw StandingsWaitStopped{NoteIfCallerGone(session) ? Ending::kCallerGone
-                                                         : Ending::kStopRequested};
+    return NoteIfCallerGone(session) ? Ending::kCallerGone : Ending::kStopRequested;
   }
   for (const char* name : {kPlayerFileName, kWinnersFileName}) {
     RemoveLeftoverTemporaries(StandingsPath(session, name));
   }
+  return Ending::kNone;
 }
 
 void CheckPlayerFileReplaceable(const Session& session) {

@@ -20,25 +20,22 @@ inline constexpr char kStandingsLockName[] = "Zandrel.lck";
 // A file of the standings in the door's directory, found without regard to case.
 std::filesystem::path StandingsPath(const Session& session, const char* name);
 
-// The wait for the standings lock was given up: the caller hung up meanwhile, or the program
-// was asked to stop. Thrown past the records, whose work is not done, up to the visit, which
-// ends the call with `ending`.
-struct StandingsWaitStopped {
-  Ending ending;
-};
-
 // Held while the standings are read to be rewritten. The lock file lies beside the player
 // file that a link in the door's directory may lead to, so that every node sharing that file
-// shares the lock. A wait longer than the door's bound ends the visit with FileError; a wait
-// given up throws StandingsWaitStopped. Temporary files that ended writers left beside the
-// standings are removed once the lock is held.
+// shares the lock.
 class StandingsLock {
  public:
-  explicit StandingsLock(Session& session);
+  // Opens the lock file; the lock is not taken yet.
+  explicit StandingsLock(const Session& session);
+
+  // Waits for the lock. Ending::kNone: it is held, and temporary files that ended writers left
+  // beside the standings are removed. kCallerGone or kStopRequested: the wait was given up
+  // (the caller hung up meanwhile, or the program was asked to stop); the records' work is not
+  // done and the visit ends the call. A wait longer than the door's bound throws FileError.
+  [[nodiscard]] Ending Take(Session& session);
 
  private:
-  StandingsLock(Session& session, const std::filesystem::path& lock_path);
-
+  std::filesystem::path lock_path_;
   FileLock lock_;
 };
 

@@ -28,14 +28,15 @@ std::optional<WinnerRecord> ReadWinnersFile(Session& session) {
 
 }  // namespace
 
-WinnerRecord ReadWinner(Session& session) {
-  if (std::optional<WinnerRecord> winner = ReadWinnersFile(session)) return *winner;
-  const StandingsLock lock(session);
+WinnerRead ReadWinner(Session& session) {
+  if (std::optional<WinnerRecord> winner = ReadWinnersFile(session)) return {*winner};
+  StandingsLock lock(session);
+  if (const Ending stopped = lock.Take(session); stopped != Ending::kNone) return {{}, stopped};
   // Another node may have made the file while this one waited for the lock; a month's
   // winner must not give way to the placeholder.
-  if (std::optional<WinnerRecord> winner = ReadWinnersFile(session)) return *winner;
+  if (std::optional<WinnerRecord> winner = ReadWinnersFile(session)) return {*winner};
   RecreateWinners(session);
-  return kUnknownWinner;
+  return {kUnknownWinner};
 }
 
 void RecreateWinners(Session& session) {

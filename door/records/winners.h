@@ -3,6 +3,7 @@
 #include <string>
 
 #include "door/records/player_record.h"
+#include "door/session/ending.h"
 
 namespace zandrel {
 
@@ -15,9 +16,16 @@ struct WinnerRecord {
   std::string points;
 };
 
+// Last month's winner, or why the call ends instead: kCallerGone or kStopRequested when the
+// wait for the standings lock was given up.
+struct WinnerRead {
+  WinnerRecord winner;
+  Ending ending = Ending::kNone;
+};
+
 // Last month's winner. When the file cannot be opened: "UnKnown" with "000", and the file is
-// made again with its placeholder champion (RecreateWinners).
-WinnerRecord ReadWinner(Session& session);
+// made again with its placeholder champion (RecreateWinners) under the standings lock.
+WinnerRead ReadWinner(Session& session);
 
 // Logs the missing winners file and writes the placeholder champion. The caller holds the
 // standings lock.

@@ -20,7 +20,7 @@ TEST(ThousandsSeparatorTest, GoesAfterTheFirstOfFourAndTheSecondOfFive) {
 TEST(WinnersTest, ReadsTheTwoLines) {
   FakeDoor fake;
   fake.WriteFile("RULKWIN.DAT", "ALICE COOPER\r\n1,234\r\n");
-  const WinnerRecord winner = ReadWinner(fake.door().session);
+  const WinnerRecord winner = ReadWinner(fake.door().session).winner;
   EXPECT_EQ(winner.name, "ALICE COOPER");
   EXPECT_EQ(winner.points, "1,234");
   EXPECT_FALSE(std::filesystem::exists(fake.directory / "zandrel.log"));
@@ -29,7 +29,7 @@ TEST(WinnersTest, ReadsTheTwoLines) {
 TEST(WinnersTest, ReadsLineFeedsAndMissingLines) {
   FakeDoor fake;
   fake.WriteFile("rulkwin.dat", "ALICE\n");
-  const WinnerRecord winner = ReadWinner(fake.door().session);
+  const WinnerRecord winner = ReadWinner(fake.door().session).winner;
   EXPECT_EQ(winner.name, "ALICE");
   EXPECT_EQ(winner.points, "");
 }
@@ -38,7 +38,7 @@ TEST(WinnersTest, AMissingFileIsLoggedAndMadeAgain) {
   FakeDoor fake;
   fake.clock.Set({1996, 3, 7, 9, 5});
   fake.WriteFile("zandrel.log", "earlier\r\n");
-  const WinnerRecord winner = ReadWinner(fake.door().session);
+  const WinnerRecord winner = ReadWinner(fake.door().session).winner;
   EXPECT_EQ(winner.name, "UnKnown");
   EXPECT_EQ(winner.points, "000");
   EXPECT_EQ(fake.ReadFile("rulkwin.dat"), "The Champion\r\n5,000\r\n");
@@ -51,7 +51,7 @@ TEST(WinnersTest, AMissingFileIsLoggedAndMadeAgain) {
             "  \xB0\xB0\xB0\xB0\xB1\xB1\xB1\xB1\xB1\xB2\xB2\xB2\xB2\xB2\xDB\xDB\xDB\xDB\xDB\xDB\xDB"
             "\xB2\xB2\xB2\xB2\xB2\xB1\xB1\xB1\xB1\xB1\xB0\xB0\xB0\xB0\r\n");
 
-  const WinnerRecord again = ReadWinner(fake.door().session);
+  const WinnerRecord again = ReadWinner(fake.door().session).winner;
   EXPECT_EQ(again.name, "The Champion");
   EXPECT_EQ(again.points, "5,000");
 }

@@ -2,6 +2,7 @@
 
 #include "door/session/chat_window.h"
 #include "door/session/hang_up.h"
+#include "door/session/message_box.h"
 #include "door/session/player_panel.h"
 #include "door/session/session.h"
 #include "door/session/session_clock.h"
@@ -112,7 +113,7 @@ KeyEvent GetKey(Session& session, KeyWatch watch) {
 }
 
 void ShowInactivityNotice(Session& session) {
-  SendAt(session, pc::kRed, pc::kGrey, 8, 46, "Disconnected due to Inactivity");
+  ShowMessage(session, {{8, 46, pc::kRed, "Disconnected due to Inactivity"}});
   session.os.clock.Delay(3000);
   SendText(session, kClearToGreyOnBlack);
 }

@@ -5,6 +5,7 @@
 
 #include "door/session/date_time_text.h"
 #include "door/session/hang_up.h"
+#include "door/session/message_box.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
 #include "nodecfg/text_lines.h"
@@ -18,7 +19,7 @@ constexpr long kMinutesKeptBack = 2;
 struct Warning {
   long minutes_left;
   bool Session::*shown;
-  const char* text;
+  std::string_view text;
   int bells;
 };
 
@@ -26,6 +27,12 @@ constexpr Warning kWarnings[] = {
     {3, &Session::warned_three, "Three Minutes Remaining!", 1},
     {2, &Session::warned_two, "Two Minutes Remaining!", 1},
     {1, &Session::warned_one, "Only One Minute Left!!!", 2},
+};
+
+constexpr MessageLine kTimeUp[] = {
+    {8, 50, pc::kRed, "Sorry - Your time is up!"},
+    {9, 50, pc::kWhite, "But... I will not count "},
+    {10, 50, pc::kWhite, "this game against you! "},
 };
 
 // Minutes since midnight of the day the session started.
@@ -43,15 +50,14 @@ void GiveWarning(Session& session, long minutes_left) {
   for (const Warning& w : kWarnings) {
     if (minutes_left != w.minutes_left || session.*w.shown) continue;
     session.*w.shown = true;
-    SendAt(session, 4, pc::kGrey, 9, 50, w.text);
+    ShowMessage(session, {{9, 50, pc::kRed, w.text}});
     // The bell is for the caller's terminal only.
     for (int bell = 0; bell < w.bells; ++bell) {
       if (bell > 0) session.os.clock.Delay(100);
       session.os.serial.SendText("\a");
     }
     session.os.clock.Delay(2000);
-    SendAt(session, pc::kBlack, pc::kGrey, 9, 50,
-           std::string(std::char_traits<char>::length(w.text), ' '));
+    ShowMessage(session, {{9, 50, pc::kBlack, Blanks(w.text.size())}});
     return;
   }
 }
@@ -59,9 +65,7 @@ void GiveWarning(Session& session, long minutes_left) {
 }  // namespace
 
 void ShowTimeUp(Session& session) {
-  SendAt(session, 4, pc::kGrey, 8, 50, "Sorry - Your time is up!");
-  SendAt(session, pc::kWhite, pc::kGrey, 9, 50, "But... I will not count ");
-  SendAt(session, pc::kWhite, pc::kGrey, 10, 50, "this game against you! ");
+  ShowMessage(session, kTimeUp);
   session.os.clock.Delay(3000);
 }
 

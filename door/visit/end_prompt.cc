@@ -44,7 +44,7 @@ void RunEndPrompt(Door& door) {
     EndCallUnlessGoingOn(door, ShowHighScores(door.session));
     EndCallUnlessGoingOn(door, league::ShowLeaguePage(door.session));
   }
-  ShowFarewell(door.session);
+  EndCallUnlessGoingOn(door, ShowFarewell(door.session));
   SendText(door.session, Rendition("0"));
   EndCall(door, Ending::kCallerQuit);
 }

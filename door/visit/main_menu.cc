@@ -5,6 +5,7 @@
 #include "door/game/practice.h"
 #include "door/records/high_scores.h"
 #include "door/session/key_input.h"
+#include "door/session/message_box.h"
 #include "door/session/screen_set.h"
 #include "door/session/session_clock.h"
 #include "door/session/terminal.h"
@@ -18,16 +19,18 @@ namespace zandrel {
 
 namespace {
 
-const std::string kAreYouSure = "\xC4\xC4\xC4 Are you Sure [Y/n] \xC4\xC4\xC4";
-const std::string kMakeSelection = "\xC4\xC4\xC4\xC4\xC4 Make Selection \xC4\xC4\xC4\xC4\xC4";
+constexpr MessageLine kQuitQuestion[] = {kAreYouSure};
+constexpr MessageLine kMakeSelection[] = {
+    {8, 49, pc::kBlack, "\xC4\xC4\xC4\xC4\xC4 Make Selection \xC4\xC4\xC4\xC4\xC4"},
+};
 
 // True when the caller confirms.
 bool ConfirmQuit(Door& door) {
-  SendAt(door.session, pc::kWhite, pc::kGrey, 8, 49, kAreYouSure);
+  ShowMessage(door.session, kQuitQuestion);
   const KeyEvent answer = GetKeyOneOf(door.session, "YN\r");
   EndCallUnlessGoingOn(door, answer.ending);
   if (answer.key == "N") {
-    SendAt(door.session, pc::kBlack, pc::kGrey, 8, 49, kMakeSelection);
+    ShowMessage(door.session, kMakeSelection);
     return false;
   }
   return true;

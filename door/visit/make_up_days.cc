@@ -3,9 +3,9 @@
 #include <string>
 
 #include "door/game/lane.h"
-#include "door/game/message_box.h"
 #include "door/records/make_up_calendar.h"
 #include "door/records/player_file.h"
+#include "door/session/message_box.h"
 #include "door/session/player_panel.h"
 #include "door/session/screen_set.h"
 #include "door/session/terminal.h"

@@ -1,8 +1,6 @@
 #include "door/visit/start_game.h"
 
-#include <string_view>
-
-#include "door/game/message_box.h"
+#include "door/session/message_box.h"
 #include "door/session/player_panel.h"
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
@@ -16,17 +14,14 @@ namespace zandrel {
 namespace {
 
 constexpr int kNoticeMs = 3000;
-constexpr std::string_view kPlayedTodayNotice[] = {
-    " You have already Played for ",
-    " today. Taking you straight  ",
-    " to MakeUp Days...           ",
+constexpr MessageLine kPlayedTodayNotice[] = {
+    {8, 48, pc::kWhite, " You have already Played for "},
+    {9, 48, pc::kWhite, " today. Taking you straight  "},
+    {10, 48, pc::kWhite, " to MakeUp Days...           "},
 };
 
 void TellPlayedToday(Door& door) {
-  int row = 8;
-  for (std::string_view line : kPlayedTodayNotice) {
-    SendAt(door.session, pc::kWhite, pc::kGrey, row++, 48, line);
-  }
+  ShowMessage(door.session, kPlayedTodayNotice);
   door.session.os.clock.Delay(kNoticeMs);
 }
 

@@ -73,7 +73,7 @@ void RunDoor(Door& door, std::string_view node_argument) {
   try {
     StartSessionClock(door.session);
     SetLineDelays(door.session);
-    if (!LookUpPlayer(door.session, door.records)) EndCall(door, Ending::kPlayerFileFull);
+    EndCallUnlessGoingOn(door, LookUpPlayer(door.session, door.records));
     // A chat from here on draws the panel, before any game has.
     s.panel = PanelBeforeGame(door);
     door.records.make_up_count = 0;
@@ -87,8 +87,6 @@ void RunDoor(Door& door, std::string_view node_argument) {
     LogFileError(door.session, error);
     TellCallerOfFileError(door.session, error);
     throw;
-  } catch (const StandingsWaitStopped& stop) {
-    EndCall(door, stop.ending);
   }
 }
 

@@ -1,7 +1,7 @@
 """A league of three boards and a coordinator as folders on one machine, run through the real
 zandrel-league with the files copied between the folders by the test (the transport a folder
-gives), and the door's league page as a caller sees it through an independent terminal
-emulator."""
+gives), the door's league page as a caller sees it through an independent terminal emulator,
+and a game bowled through the door carried to every board's league table."""
 
 import glob
 import os
@@ -14,7 +14,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from ansi_terminal import build_dir  # noqa: E402
-from door_session import CallerTest, Node, player_record  # noqa: E402
+from door_session import CallerTest, Node, player_record, read_players  # noqa: E402
 
 LEAGUE = os.path.join(os.path.abspath(build_dir()), "league", "zandrel-league")
 PRESS_ENTER = "Press [Enter] to Continue:"
@@ -165,6 +165,63 @@ class LeaguePageTest(CallerTest):
         self.assertEqual(c.row_text(15)[:10], " 4 Zandrel")
         self.types(b"\r")
         self.wait(lambda: self.caller.find("Zandrel League") is None, "the menu again")
+
+
+class PlayedGameTest(CallerTest):
+    """A game bowled through the door on one board reaches the other boards' league table with
+    the score the door recorded."""
+
+    def ready_to_throw(self):
+        return (self.caller.text(22, 11, 1) == "O"
+                and self.caller.text(9, 26, 17) == " " * 17)
+
+    def game_over(self):
+        return self.caller.find("    Press [Enter]    ") == (10, 50)
+
+    def bowl_a_game(self):
+        self.types(b"s")
+        self.wait_for_text("Player Information")
+        self.wait(self.ready_to_throw, "the first ball ready")
+        self.types(b"c")
+        self.wait_for_text("INACTIVE")
+        self.wait(lambda: self.caller.find("INACTIVE") is None, "the note gone")
+        balls = 0
+        while True:
+            self.wait(lambda: self.ready_to_throw() or self.game_over(), "the next ball")
+            if self.game_over():
+                break
+            self.types(b"5")
+            balls += 1
+            self.assertLessEqual(balls, 21, "ten frames take at most 21 balls")
+            self.wait(lambda: not self.ready_to_throw(), "the ball on its way")
+        self.types(b"\r")
+        self.wait_for_text("Make-Up Days for Month of:")
+        self.types(b"q")
+        self.wait_for_text("See High Scores")
+        self.types(b"n")
+        self.wait_for_text("Thanks for Playing Zandrel ver1.5")
+        self.assertEqual(self.door.wait_exit(timeout=20.0), 0)
+
+    def test_a_game_bowled_through_the_door_reaches_the_other_boards(self):
+        self.node = Node(first="DOT", last="PLAYER", baud="2400 BAUD,N,8,1")
+        self.node.write_config("1", games="1")
+        self.league = League({"1:100/1": self.node.dir})
+        self.addCleanup(self.league.remove)
+        self.call_in()
+        self.bowl_a_game()
+        self.hang_up()
+        dot = [r for r in read_players(self.node.path("Zandrel.dat")) if r["name"] == "DOT PLAYER"]
+        self.assertEqual(len(dot), 1)
+        self.assertEqual((dot[0]["date"], dot[0]["games"]), (today(), "1"))
+
+        self.league.send_and_toss_everywhere()
+        for address, folder in self.league.boards.items():
+            with open(os.path.join(folder, "LeagueRulk.asc"), "rb") as f:
+                lines = f.read().decode("cp437").split("\r\n")
+            row = [line for line in lines if "DOT PLAYER" in line]
+            self.assertEqual(len(row), 1, address)
+            self.assertRegex(row[0], r"DOT PLAYER +Alpha BBS +%03d/%03d +%d " % (
+                int(dot[0]["high"]), int(dot[0]["average"]), int(dot[0]["total"])), address)
 
 
 if __name__ == "__main__":

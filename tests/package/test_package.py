@@ -19,6 +19,7 @@ BUILD = os.path.abspath(build_dir())
 SOURCE = os.environ.get("ZANDREL_SOURCE",
                         os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 MAN_PAGES = ["usr/share/man/man6/Zandrel.6.gz", "usr/share/man/man6/logoview.6.gz",
+             "usr/share/man/man6/zandrel-demo-node.6.gz",
              "usr/share/man/man8/Rulkcfg.8.gz", "usr/share/man/man8/zandrel-league.8.gz"]
 PROGRAMS = ["usr/games/Zandrel", "usr/games/Rulkcfg", "usr/games/logoview",
             "usr/games/zandrel-league"]
@@ -111,12 +112,16 @@ class DebianPackageTest(unittest.TestCase):
         self.assertEqual(starts, ["ExecStart=/usr/games/zandrel-league toss",
                                   "ExecStart=/usr/games/zandrel-league send"])
 
-    def test_lintian_finds_no_error(self):
-        report = run(["lintian", "--fail-on", "error", "--display-info", self.deb])
+    def test_lintian_finds_no_error_or_warning(self):
+        # A sanitized build's programs are not what Debian would ship: only errors count there.
+        fail_on = "error" if sanitized_build() else "error,warning"
+        report = run(["lintian", "--fail-on", fail_on, "--display-info", self.deb])
         print("\n$ lintian --display-info %s\n%s%s" % (os.path.basename(self.deb), report.stdout,
                                                        report.stderr))
         self.assertEqual(report.returncode, 0)
         self.assertNotIn("E: ", report.stdout)
+        if not sanitized_build():
+            self.assertNotIn("W: ", report.stdout)
 
     @unittest.skipIf(sanitized_build(), "the sanitizers' own checks stand in for fortify")
     def test_programs_are_hardened(self):

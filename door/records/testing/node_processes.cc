@@ -60,7 +60,7 @@ bool NodeProcessSucceeded(pid_t pid) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool PlayAndRecordGame(Session& session, RecordsState& records, int score) {
+Ending PlayAndRecordGame(Session& session, RecordsState& records, int score) {
   ++records.games_this_month;
   return RecordGame(session, records, score);
 }

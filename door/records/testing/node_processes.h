@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "door/session/ending.h"
 #include "door/visit/door.h"
 
 namespace zandrel {
@@ -22,7 +23,8 @@ bool NodeProcessEnded(pid_t pid);
 // Waits for the process; true when it ended with 0.
 bool NodeProcessSucceeded(pid_t pid);
 
-// One game of the visit, counted and recorded as the game loop does; true when it was kept.
-bool PlayAndRecordGame(Session& session, RecordsState& records, int score);
+// One game of the visit, counted and recorded as the game loop does; Ending::kNone when it
+// was kept.
+Ending PlayAndRecordGame(Session& session, RecordsState& records, int score);
 
 }  // namespace zandrel
