@@ -3,18 +3,13 @@
 #include <string>
 
 #include "door/game/curve_table.h"
-#include "door/game/game_state.h"
+#include "door/game/lane.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
 
 namespace zandrel {
 
 namespace {
-
-constexpr int kStartRow = 22;
-constexpr int kLastRow = 2;
-constexpr int kLeftGutter = 2;
-constexpr int kRightGutter = 20;
 
 const std::string kOnLane = Rendition(kOnLaneRendition);
 const std::string kInGutter = Rendition(kInGutterRendition);
@@ -35,36 +30,37 @@ void DrawInGutter(Session& session, int gutter_column, int row) {
 
 // The gutter cell and the lane cell beside it, which held the lane ball on the way in.
 void EraseInGutter(Session& session, int gutter_column, int row) {
-  if (gutter_column == kLeftGutter) {
-    SendText(session, kInGutter + CursorTo(row, kLeftGutter) + " " + kOnLane + " ");
+  if (gutter_column == kLeftGutterColumn) {
+    SendText(session, kInGutter + CursorTo(row, kLeftGutterColumn) + " " + kOnLane + " ");
   } else {
-    SendText(session, CursorTo(row, kRightGutter - 1) + kOnLane + " " + kInGutter +
-                          CursorTo(row, kRightGutter) + " ");
+    SendText(session, CursorTo(row, kRightGutterColumn - 1) + kOnLane + " " + kInGutter +
+                          CursorTo(row, kRightGutterColumn) + " ");
   }
 }
 
-void RollIntoGutter(Session& session, GameState& game, int gutter_column, int start_row) {
-  for (int row = start_row; row >= kLastRow; --row) {
-    game.ball_row = row;
-    game.ball_column = gutter_column;
+void RollIntoGutter(Session& session, Throw& thrown, int gutter_column, int start_row) {
+  for (int row = start_row; row >= kBackRow; --row) {
+    thrown.end = {row, gutter_column};
     DrawInGutter(session, gutter_column, row);
     Pause(session);
     EraseInGutter(session, gutter_column, row);
     Pause(session);
   }
-  (gutter_column == kLeftGutter ? game.left_gutter : game.right_gutter) = true;
+  thrown.gutter = gutter_column == kLeftGutterColumn ? Gutter::kLeft : Gutter::kRight;
 }
 
 // Every cell the curve would take if the lane had no edges.
-std::vector<Cell> UnboundedPath(int c, CurveSide side, int drift_row, int hook_row,
-                                int& right_hook_start) {
+std::vector<Cell> UnboundedPath(const Throw& thrown, int& right_hook_start) {
+  const int c = thrown.release_column;
   std::vector<Cell> cells;
+  const CurveSide side = thrown.curve ? SideOf(thrown.curve_stop) : CurveSide::kStraight;
   if (side == CurveSide::kStraight) {
-    for (int row = kStartRow - 1; row >= kLastRow; --row) cells.push_back({row, c});
+    for (int row = kBallRow - 1; row >= kBackRow; --row) cells.push_back({row, c});
     return cells;
   }
+  const auto [drift_row, hook_row] = *thrown.curve;
   const int step = side == CurveSide::kLeft ? -1 : 1;
-  for (int row = kStartRow - 1; row > drift_row; --row) cells.push_back({row, c});
+  for (int row = kBallRow - 1; row > drift_row; --row) cells.push_back({row, c});
   // The drift: one column sideways every two rows, in pairs, until it reaches the hook row.
   int pairs = 0;
   do {
@@ -76,7 +72,7 @@ std::vector<Cell> UnboundedPath(int c, CurveSide side, int drift_row, int hook_r
   // straight up from the last drift cell.
   int column = side == CurveSide::kLeft ? c - pairs - 1 : c + pairs;
   if (side == CurveSide::kRight) right_hook_start = static_cast<int>(cells.size());
-  for (int row = drift_row - 2 * pairs; row >= kLastRow; --row, column += step) {
+  for (int row = drift_row - 2 * pairs; row >= kBackRow; --row, column += step) {
     cells.push_back({row, column});
   }
   return cells;
@@ -84,15 +80,15 @@ std::vector<Cell> UnboundedPath(int c, CurveSide side, int drift_row, int hook_r
 
 }  // namespace
 
-RollPath PlanRoll(int release_column, int curve_stop, int drift_row, int hook_row) {
+RollPath PlanRoll(const Throw& thrown) {
   RollPath path;
   int right_hook_start = -1;
-  const std::vector<Cell> cells =
-      UnboundedPath(release_column, SideOf(curve_stop), drift_row, hook_row, right_hook_start);
+  const std::vector<Cell> cells = UnboundedPath(thrown, right_hook_start);
   for (const Cell& cell : cells) {
     // The ball moves at most one column a row, so the first cell off the lane is a gutter's.
-    if (cell.column <= kLeftGutter || cell.column >= kRightGutter) {
-      path.gutter_column = cell.column <= kLeftGutter ? kLeftGutter : kRightGutter;
+    if (cell.column <= kLeftGutterColumn || cell.column >= kRightGutterColumn) {
+      path.gutter_column =
+          cell.column <= kLeftGutterColumn ? kLeftGutterColumn : kRightGutterColumn;
       break;
     }
     path.lane.push_back(cell);
@@ -103,9 +99,10 @@ RollPath PlanRoll(int release_column, int curve_stop, int drift_row, int hook_ro
   return path;
 }
 
-void RollBall(Session& session, GameState& game) {
-  const RollPath path = PlanRoll(game.ball_column, game.curve_stop, game.drift_row, game.hook_row);
-  Cell previous{kStartRow, game.ball_column};
+void RollBall(Session& session, Throw& thrown) {
+  const RollPath path = PlanRoll(thrown);
+  Cell previous{kBallRow, thrown.release_column};
+  thrown.end = previous;
   for (int i = 0; i < static_cast<int>(path.lane.size()); ++i) {
     const Cell next = path.lane[i];
     if (i == path.right_hook_start) {
@@ -125,10 +122,10 @@ void RollBall(Session& session, GameState& game) {
     }
     Pause(session);
     previous = next;
-    game.ball_row = next.row;
-    game.ball_column = next.column;
+    thrown.end = next;
   }
-  if (path.gutter_column != 0) RollIntoGutter(session, game, path.gutter_column, previous.row + 1);
+  if (path.gutter_column != 0)
+    RollIntoGutter(session, thrown, path.gutter_column, previous.row + 1);
 }
 
 }  // namespace zandrel

@@ -68,9 +68,14 @@ class Expected {
   Cell previous_;
 };
 
+// A throw as the curve bar hands it on.
+Throw Curved(int release_column, int curve_stop) {
+  return {.release_column = release_column, .curve_stop = curve_stop, .curve = CurveAt(curve_stop)};
+}
+
 struct Rolled {
   std::string transcript;
-  GameState game;
+  Throw ball;
 };
 
 class BallRollTest : public ::testing::Test {
@@ -79,15 +84,9 @@ class BallRollTest : public ::testing::Test {
     td.ClearTranscript();
     Door& door = td.door();
     door.session.anim_delay = kAnimDelay;
-    door.game.ball_column = door.game.release_column = release_column;
-    door.game.curve_stop = curve_stop;
-    door.game.left_gutter = door.game.right_gutter = false;
-    if (const std::optional<Curve> curve = CurveAt(curve_stop)) {
-      door.game.drift_row = curve->drift_row;
-      door.game.hook_row = curve->hook_row;
-    }
-    RollBall(door.session, door.game);
-    return {td.transcript(), door.game};
+    Throw thrown = Curved(release_column, curve_stop);
+    RollBall(door.session, thrown);
+    return {td.transcript(), thrown};
   }
 
   TranscriptDoor td;
@@ -106,9 +105,9 @@ TEST_F(BallRollTest, StraightRollFromTheMiddle) {
   const Rolled rolled = Roll(11, 34);
   EXPECT_EQ(rolled.transcript, Expected({22, 11}).StraightUp(21, 2, 11).text());
   EXPECT_EQ(Waits(rolled.transcript), 40);
-  EXPECT_EQ(rolled.game.ball_row, 2);
-  EXPECT_EQ(rolled.game.ball_column, 11);
-  EXPECT_FALSE(rolled.game.left_gutter || rolled.game.right_gutter);
+  EXPECT_EQ(rolled.ball.end.row, 2);
+  EXPECT_EQ(rolled.ball.end.column, 11);
+  EXPECT_EQ(rolled.ball.gutter, Gutter::kNone);
 }
 
 TEST_F(BallRollTest, StrongestLeftCurveFromTheMiddleEndsInTheLeftGutter) {
@@ -121,10 +120,9 @@ TEST_F(BallRollTest, StrongestLeftCurveFromTheMiddleEndsInTheLeftGutter) {
                                    .text();
   EXPECT_EQ(rolled.transcript, expected);
   EXPECT_EQ(Waits(rolled.transcript), 44);
-  EXPECT_TRUE(rolled.game.left_gutter);
-  EXPECT_FALSE(rolled.game.right_gutter);
-  EXPECT_EQ(rolled.game.ball_row, 2);
-  EXPECT_EQ(rolled.game.ball_column, 2);
+  EXPECT_EQ(rolled.ball.gutter, Gutter::kLeft);
+  EXPECT_EQ(rolled.ball.end.row, 2);
+  EXPECT_EQ(rolled.ball.end.column, 2);
 }
 
 TEST_F(BallRollTest, StrongestRightCurveStepsStraightBeforeItHooksIntoTheGutter) {
@@ -142,8 +140,7 @@ TEST_F(BallRollTest, StrongestRightCurveStepsStraightBeforeItHooksIntoTheGutter)
           .text();
   EXPECT_EQ(rolled.transcript, expected);
   EXPECT_EQ(Waits(rolled.transcript), 45);
-  EXPECT_TRUE(rolled.game.right_gutter);
-  EXPECT_FALSE(rolled.game.left_gutter);
+  EXPECT_EQ(rolled.ball.gutter, Gutter::kRight);
 }
 
 TEST_F(BallRollTest, WeakestLeftCurveStopsBesideThePins) {
@@ -155,8 +152,8 @@ TEST_F(BallRollTest, WeakestLeftCurveStopsBesideThePins) {
                                    .text();
   EXPECT_EQ(rolled.transcript, expected);
   EXPECT_EQ(Waits(rolled.transcript), 40);
-  EXPECT_EQ(rolled.game.ball_row, 2);
-  EXPECT_EQ(rolled.game.ball_column, 7);
+  EXPECT_EQ(rolled.ball.end.row, 2);
+  EXPECT_EQ(rolled.ball.end.column, 7);
 }
 
 TEST_F(BallRollTest, WeakestRightCurveEndsOneColumnNearerItsStart) {
@@ -169,9 +166,9 @@ TEST_F(BallRollTest, WeakestRightCurveEndsOneColumnNearerItsStart) {
           .text();
   EXPECT_EQ(rolled.transcript, expected);
   EXPECT_EQ(Waits(rolled.transcript), 41);
-  EXPECT_EQ(rolled.game.ball_row, 2);
-  EXPECT_EQ(rolled.game.ball_column, 14);
-  EXPECT_FALSE(rolled.game.left_gutter || rolled.game.right_gutter);
+  EXPECT_EQ(rolled.ball.end.row, 2);
+  EXPECT_EQ(rolled.ball.end.column, 14);
+  EXPECT_EQ(rolled.ball.gutter, Gutter::kNone);
 }
 
 TEST_F(BallRollTest, StrongCurveNearTheEdgeLeavesTheLaneDuringTheDrift) {
@@ -181,25 +178,25 @@ TEST_F(BallRollTest, StrongCurveNearTheEdgeLeavesTheLaneDuringTheDrift) {
         Expected({22, 3}).StraightUp(21, 19, 3).Moves({{18, 3}}).LeftGutter(19).text();
     EXPECT_EQ(rolled.transcript, expected) << "stop " << stop;
     EXPECT_EQ(Waits(rolled.transcript), 44);
-    EXPECT_TRUE(rolled.game.left_gutter);
+    EXPECT_EQ(rolled.ball.gutter, Gutter::kLeft);
   }
   // On the right the drift leaves the lane before the straight step.
   const Rolled right = Roll(19, 42);
   EXPECT_EQ(right.transcript,
             Expected({22, 19}).StraightUp(21, 19, 19).Moves({{18, 19}}).RightGutter(19).text());
-  EXPECT_TRUE(right.game.right_gutter);
+  EXPECT_EQ(right.ball.gutter, Gutter::kRight);
 }
 
 TEST_F(BallRollTest, StraightRollsFromTheEdgesStayOnTheLane) {
   for (int column : {3, 19}) {
     const Rolled rolled = Roll(column, 34);
     EXPECT_EQ(rolled.transcript, Expected({22, column}).StraightUp(21, 2, column).text());
-    EXPECT_FALSE(rolled.game.left_gutter || rolled.game.right_gutter);
+    EXPECT_EQ(rolled.ball.gutter, Gutter::kNone);
   }
 }
 
 TEST_F(BallRollTest, CurveStopsThatDifferOnlyInTheirHookRowRollAlike) {
-  for (int column = 3; column <= 19; ++column) {
+  for (int column = kFirstReleaseColumn; column <= kLastReleaseColumn; ++column) {
     EXPECT_EQ(Roll(column, 32).transcript, Roll(column, 33).transcript) << "column " << column;
     EXPECT_EQ(Roll(column, 35).transcript, Roll(column, 36).transcript) << "column " << column;
   }
@@ -207,29 +204,29 @@ TEST_F(BallRollTest, CurveStopsThatDifferOnlyInTheirHookRowRollAlike) {
 
 TEST_F(BallRollTest, RollsWaitFortyToFortyFiveTimes) {
   // 40 on the lane, one more for a right curve's straight step, 44 or 45 into a gutter.
-  for (int column = 3; column <= 19; ++column) {
-    for (int stop = 26; stop <= 42; ++stop) {
+  for (int column = kFirstReleaseColumn; column <= kLastReleaseColumn; ++column) {
+    for (int stop = kFirstCurveStop; stop <= kLastCurveStop; ++stop) {
       const Rolled rolled = Roll(column, stop);
-      const bool gutter = rolled.game.left_gutter || rolled.game.right_gutter;
-      const RollPath path = PlanRoll(column, stop, rolled.game.drift_row, rolled.game.hook_row);
+      const bool gutter = rolled.ball.InGutter();
+      const RollPath path = PlanRoll(Curved(column, stop));
       const int expected = (gutter ? 44 : 40) + (path.right_hook_start >= 0 ? 1 : 0);
       EXPECT_EQ(Waits(rolled.transcript), expected) << "column " << column << " stop " << stop;
       if (!gutter) {
-        EXPECT_EQ(rolled.game.ball_row, 2);
+        EXPECT_EQ(rolled.ball.end.row, 2);
       }
     }
   }
 }
 
 TEST_F(BallRollTest, PlannedPathOfTheWorkedExamples) {
-  const RollPath left = PlanRoll(11, 26, 18, 12);
+  const RollPath left = PlanRoll({.release_column = 11, .curve_stop = 26, .curve = Curve{18, 12}});
   ASSERT_EQ(left.lane.size(), 14u);
   EXPECT_EQ(left.lane.back().row, 8);
   EXPECT_EQ(left.lane.back().column, 3);
   EXPECT_EQ(left.gutter_column, 2);
   EXPECT_EQ(left.right_hook_start, -1);
 
-  const RollPath right = PlanRoll(11, 35, 8, 2);
+  const RollPath right = PlanRoll({.release_column = 11, .curve_stop = 35, .curve = Curve{8, 2}});
   ASSERT_EQ(right.lane.size(), 20u);
   EXPECT_EQ(right.gutter_column, 0);
   ASSERT_EQ(right.right_hook_start, 19);

@@ -23,12 +23,12 @@ void StartOfGame(GameState& game) {
   game.frame_no = 1;
 }
 
-void ScoreAndRemark(Session& session, GameState& game) {
+void ScoreAndRemark(Session& session, GameState& game, const Throw& thrown) {
   ScoreBall(session, game);
   // Keys typed while the ball rolled must not place the next one.
   session.os.serial.ClearRxBuffer();
   if (game.comments_on) {
-    ShowComment(session, game);
+    ShowComment(session, game, thrown);
   } else {
     session.os.clock.Delay(kPauseWithoutCommentMs);
   }
@@ -36,10 +36,10 @@ void ScoreAndRemark(Session& session, GameState& game) {
 
 Ending RollFirstBall(Session& session, GameState& game, const BallThrower& throw_ball) {
   game.rack.Clear();
-  game.left_gutter = game.right_gutter = false;
   game.ball_no = 1;
-  if (const Ending ending = throw_ball(session, game); ending != Ending::kNone) return ending;
-  ScoreAndRemark(session, game);
+  const ThrowResult ball = throw_ball(session, game);
+  if (ball.ending != Ending::kNone) return ball.ending;
+  ScoreAndRemark(session, game, ball.thrown);
   return Ending::kNone;
 }
 
@@ -47,12 +47,12 @@ Ending RollSecondBall(Session& session, GameState& game, const BallThrower& thro
   PinRack& rack = game.rack;
   rack.down = rack.hit;
   rack.hit.fill(0);
-  game.left_gutter = game.right_gutter = false;
-  if (const Ending ending = throw_ball(session, game); ending != Ending::kNone) return ending;
+  const ThrowResult ball = throw_ball(session, game);
+  if (ball.ending != Ending::kNone) return ball.ending;
   for (int pin = 1; pin <= 10; ++pin) {
     if (rack.hit[pin]) rack.down[pin] = 1;
   }
-  ScoreAndRemark(session, game);
+  ScoreAndRemark(session, game, ball.thrown);
   return Ending::kNone;
 }
 

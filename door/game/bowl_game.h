@@ -9,9 +9,9 @@ namespace zandrel {
 struct GameState;
 struct Session;
 
-// Rolls one ball and leaves the pins it knocked in the rack's hit flags (Ending::kNone), or
-// reports that the caller quit or the call ends instead.
-using BallThrower = std::function<Ending(Session&, GameState&)>;
+// Rolls one ball, returns its throw and leaves the pins it knocked in the rack's hit flags
+// (Ending::kNone), or reports that the caller quit or the call ends instead.
+using BallThrower = std::function<ThrowResult(Session&, GameState&)>;
 
 // One game from a clean sheet: frames until the scoring ends it, each ball scored and remarked
 // on (Ending::kNone), or until a ball reports the caller quitting or the call ending, which it

@@ -6,6 +6,7 @@
 
 #include "door/game/comment_tables.h"
 #include "door/game/game_state.h"
+#include "door/game/throw.h"
 #include "door/session/message_box.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
@@ -44,10 +45,10 @@ bool AllStanding(const PinRack& rack, SmallSet pins) {
   return true;
 }
 
-bool Holds(const FirstBallRemark& remark, const GameState& game) {
+bool Holds(const FirstBallRemark& remark, const GameState& game, const Throw& thrown) {
   const int frame = game.frame_no;
   if (!Has(remark.pins_down, game.sheet.first_ball[frame])) return false;
-  if (remark.in_gutter && !game.left_gutter && !game.right_gutter) return false;
+  if (remark.in_gutter && !thrown.InGutter()) return false;
   if (!Has(remark.strikes_before, StrikeRun(game.sheet, frame))) return false;
   bool asks_standing = false;
   for (SmallSet pins : remark.standing) {
@@ -58,7 +59,7 @@ bool Holds(const FirstBallRemark& remark, const GameState& game) {
   return !asks_standing;
 }
 
-bool Holds(const SecondBallRemark& remark, const GameState& game) {
+bool Holds(const SecondBallRemark& remark, const GameState& game, const Throw& /*thrown*/) {
   const ScoreSheet& sheet = game.sheet;
   const int frame = game.frame_no;
   return remark.spare == (sheet.spare[frame] != 0) &&
@@ -67,7 +68,7 @@ bool Holds(const SecondBallRemark& remark, const GameState& game) {
          Passes(remark.tough_split, game.tough_split_flag);
 }
 
-bool Holds(const FrameRemark& remark, const GameState& game) {
+bool Holds(const FrameRemark& remark, const GameState& game, const Throw& /*thrown*/) {
   const int frame = game.frame_no;
   return remark.ball_no == game.ball_no && remark.frame_no == frame &&
          (!remark.needs_spare || game.sheet.spare[frame]) &&
@@ -75,9 +76,10 @@ bool Holds(const FrameRemark& remark, const GameState& game) {
 }
 
 template <typename Remark>
-const Remark* FirstThatHolds(std::span<const Remark> remarks, const GameState& game) {
+const Remark* FirstThatHolds(std::span<const Remark> remarks, const GameState& game,
+                             const Throw& thrown) {
   for (const Remark& remark : remarks) {
-    if (Holds(remark, game)) return &remark;
+    if (Holds(remark, game, thrown)) return &remark;
   }
   return nullptr;
 }
@@ -116,8 +118,9 @@ void Show(Session& session, const Comment& comment) {
 }
 
 template <typename Remark>
-void ShowBallRemark(Session& session, GameState& game, std::span<const Remark> remarks) {
-  if (const Remark* remark = FirstThatHolds(remarks, game)) {
+void ShowBallRemark(Session& session, GameState& game, const Throw& thrown,
+                    std::span<const Remark> remarks) {
+  if (const Remark* remark = FirstThatHolds(remarks, game, thrown)) {
     Apply(remark->effect, game);
     Show(session, remark->comment);
   }
@@ -125,13 +128,13 @@ void ShowBallRemark(Session& session, GameState& game, std::span<const Remark> r
 
 }  // namespace
 
-void ShowComment(Session& session, GameState& game) {
+void ShowComment(Session& session, GameState& game, const Throw& thrown) {
   if (game.ball_no == 1) {
-    ShowBallRemark(session, game, FirstBallRemarks());
+    ShowBallRemark(session, game, thrown, FirstBallRemarks());
   } else {
-    ShowBallRemark(session, game, SecondBallRemarks());
+    ShowBallRemark(session, game, thrown, SecondBallRemarks());
   }
-  if (const FrameRemark* remark = FirstThatHolds(FrameRemarks(), game)) {
+  if (const FrameRemark* remark = FirstThatHolds(FrameRemarks(), game, thrown)) {
     Show(session, remark->comment);
   }
 }

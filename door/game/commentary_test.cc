@@ -8,6 +8,7 @@
 
 #include "door/game/scoring.h"
 #include "door/game/testing/frame_steps.h"
+#include "door/game/throw.h"
 #include "door/session/terminal.h"
 #include "door/testing/screen_writes.h"
 #include "door/testing/transcript_door.h"
@@ -48,7 +49,7 @@ std::string Remarks(const std::string& transcript) {
 
 // One ball: the pins it knocks (ball 2: of those still standing), whether it ran into a gutter,
 // the remarks shown after it, and the split flags after them.
-struct Throw {
+struct Ball {
   std::vector<int> pins;
   std::string remarks;
   std::string flags = "";  // "split", "tough", "split tough" or ""
@@ -67,10 +68,11 @@ class CommentaryTest : public ::testing::Test {
   std::string Bowl(const std::vector<int>& pins, bool gutter = false) {
     PrepareRack(door().game);
     Knock(door().game, pins);
-    door().game.left_gutter = gutter;
+    Throw thrown;
+    thrown.gutter = gutter ? Gutter::kLeft : Gutter::kNone;
     ScoreBall(door().session, door().game);
     transcript_.ClearTranscript();
-    ShowComment(door().session, door().game);
+    ShowComment(door().session, door().game, thrown);
     const std::string shown = transcript_.transcript();
     NextBall(door().game);
     return shown;
@@ -85,7 +87,7 @@ class CommentaryTest : public ::testing::Test {
 
   // Plays the throws of a new game from the first ball of `frame`; frames before it count as
   // open frames.
-  void Play(int frame, const std::vector<Throw>& throws) {
+  void Play(int frame, const std::vector<Ball>& throws) {
     door().game = GameState{};
     door().game.frame_no = frame;
     for (size_t i = 0; i < throws.size(); ++i) {

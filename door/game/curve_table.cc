@@ -21,7 +21,7 @@ constexpr CurveRow kCurveTable[] = {
     {31, {12,  7}},
     {32, { 8,  3}},
     {33, { 8,  2}},
-    // 34 rolls straight and leaves the rows as they are.
+    // 34 rolls straight: no drift, no hook.
     {35, { 8,  2}},
     {36, { 8,  3}},
     {37, {12,  7}},

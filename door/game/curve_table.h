@@ -2,19 +2,19 @@
 
 #include <optional>
 
-namespace zandrel {
+#include "door/game/lane_geometry.h"
 
-// The curve bar's stop columns: 26-33 curve left, 34 rolls straight, 35-42 curve right; the
-// farther from 34, the earlier the ball drifts and hooks.
-inline constexpr int kFirstCurveStop = 26;
-inline constexpr int kStraightStop = 34;
-inline constexpr int kLastCurveStop = 42;
+namespace zandrel {
 
 enum class CurveSide { kLeft, kStraight, kRight };
 
+// How a ball stopped off the straight mark curves: the farther the stop lies from 34, the
+// earlier it drifts and hooks.
 struct Curve {
   int drift_row;  // where the ball starts to drift sideways
   int hook_row;   // from where it hooks one column per row
+
+  bool operator==(const Curve&) const = default;
 };
 
 // The rows of a curving stop column; nothing for the straight stop or a column off the bar.

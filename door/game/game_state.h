@@ -31,18 +31,8 @@ struct ScoreSheet {
 struct GameState {
   PinRack rack;
 
-  // The throw.
-  int ball_no = 1;
-  int release_column = 11;
-  int curve_stop = 34;
-  int drift_row = 8;
-  int hook_row = 2;
-  int ball_column = 11;
-  int ball_row = 22;
-  bool left_gutter = false;
-  bool right_gutter = false;
-
   // The game.
+  int ball_no = 1;
   ScoreSheet sheet;
   int frame_no = 1;
   bool game_over = false;

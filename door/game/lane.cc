@@ -1,6 +1,5 @@
 #include "door/game/lane.h"
 
-#include <array>
 #include <string_view>
 
 #include "door/game/game_state.h"
@@ -10,21 +9,6 @@
 namespace zandrel {
 
 namespace {
-
-// Index 0 is unused so that pin numbers index directly.
-constexpr std::array<Cell, 11> kPinCells = {{
-    {0, 0},
-    {5, 11},  // pin 1, the head pin
-    {4, 9},
-    {4, 13},
-    {3, 7},
-    {3, 11},
-    {3, 15},
-    {2, 5},  // pins 7-10, the back row
-    {2, 9},
-    {2, 13},
-    {2, 17},
-}};
 
 struct Color {
   int foreground;
@@ -42,15 +26,17 @@ struct LaneText {
 
 // The whole rack, one row of the pin deck each, with the lane between the pins.
 constexpr LaneText kRack[] = {
-    {2, 5, "o   o   o   o"},
-    {3, 5, "  o   o   o  "},
-    {4, 5, "    o   o    "},
-    {5, 5, "      o      "},
+    {kBackRow, kPinDeckColumn, "o   o   o   o"},
+    {kBackRow + 1, kPinDeckColumn, "  o   o   o  "},
+    {kBackRow + 2, kPinDeckColumn, "    o   o    "},
+    {kBackRow + 3, kPinDeckColumn, "      o      "},
 };
 
-// Row 2 between and beside the back-row pins, where a ball that ran through stops.
+// The back row between and beside its pins, where a ball that ran through stops.
 constexpr LaneText kBackRowGaps[] = {
-    {2, 3, "  "}, {2, 6, "   "}, {2, 10, "   "}, {2, 14, "   "}, {2, 18, "  "},
+    {kBackRow, kLeftGutterColumn + 1, "  "},  {kBackRow, PinCell(7).column + 1, "   "},
+    {kBackRow, PinCell(8).column + 1, "   "}, {kBackRow, PinCell(9).column + 1, "   "},
+    {kBackRow, PinCell(10).column + 1, "  "},
 };
 
 // The arrows the ball rolls over, which it erases on its way.
@@ -60,7 +46,8 @@ constexpr LaneText kLaneMarks[] = {
     {19, 5, "^           ^"},
 };
 
-constexpr LaneText kEmptyCurveBar = {9, 26, "                 "};
+constexpr LaneText kEmptyCurveBar = {kCurveBarRow, kFirstCurveStop, "                 "};
+static_assert(kEmptyCurveBar.text.size() == kCurveBarWidth);
 
 // A falling pin tips over and leaves the lane blank; a pause follows every frame but the last.
 constexpr std::string_view kFallFrames[] = {"/", "\xC4\xC4", "\\", "  "};
@@ -76,8 +63,6 @@ void WriteAtPin(Session& session, int pin, std::string_view text) {
 }
 
 }  // namespace
-
-Cell PinCell(int pin) { return kPinCells.at(pin); }
 
 void DrawFullRack(Session& session) {
   for (const LaneText& row : kRack) Write(session, kPinColor, row);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "door/game/lane_geometry.h"
+
 namespace zandrel {
 
 struct GameState;
@@ -10,14 +12,6 @@ struct Session;
 // The ball's colors: black on the brown lane, white in the black gutter.
 inline constexpr std::string_view kOnLaneRendition = "1;0;30;43";
 inline constexpr std::string_view kInGutterRendition = "1;0;37;40";
-
-struct Cell {
-  int row;
-  int column;
-};
-
-// Where pin 1-10 stands on the lane.
-Cell PinCell(int pin);
 
 // All ten pins, blanking columns 5-17 of rows 2-5 around them.
 void DrawFullRack(Session& session);

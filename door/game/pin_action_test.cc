@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "door/game/throw.h"
 #include "door/testing/door_fixture.h"
 
 namespace zandrel {
@@ -32,18 +33,15 @@ class PinActionTest : public ::testing::Test {
 
   std::set<int> Hits(int ball_no, int column, int stop, std::initializer_list<int> draws,
                      std::initializer_list<int> down = {}) {
-    GameState& game = door_.game;
-    game.rack.Clear();
-    for (int pin : down) game.rack.down[pin] = 1;
-    game.ball_no = ball_no;
-    game.release_column = column;
-    game.curve_stop = stop;
+    PinRack rack;
+    for (int pin : down) rack.down[pin] = 1;
+    Throw thrown{.release_column = column, .curve_stop = stop};
     random.values.assign(draws);
     random.calls.clear();
-    PinAction(door_.session, door_.game);
+    PinAction(door_.session, ball_no, rack, thrown);
     std::set<int> hits;
     for (int pin = 1; pin <= 10; ++pin) {
-      if (game.rack.hit[pin]) hits.insert(pin);
+      if (thrown.hits[pin]) hits.insert(pin);
     }
     return hits;
   }
@@ -81,14 +79,11 @@ TEST_F(PinActionTest, TheSecondBallReadsTheSecondTableAndThePinsLeft) {
 }
 
 TEST_F(PinActionTest, HitFlagsAreOnlyEverSet) {
-  door_.game.rack.Clear();
-  door_.game.rack.hit[10] = 1;
-  door_.game.ball_no = 1;
-  door_.game.release_column = 5;
-  door_.game.curve_stop = 34;
-  PinAction(door_.session, door_.game);
-  EXPECT_EQ(door_.game.rack.hit[7], 1);
-  EXPECT_EQ(door_.game.rack.hit[10], 1);
+  Throw thrown{.release_column = 5, .curve_stop = 34};
+  thrown.hits[10] = 1;
+  PinAction(door_.session, 1, PinRack{}, thrown);
+  EXPECT_EQ(thrown.hits[7], 1);
+  EXPECT_EQ(thrown.hits[10], 1);
 }
 
 }  // namespace

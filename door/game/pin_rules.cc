@@ -8,9 +8,6 @@ namespace zandrel {
 
 namespace {
 
-constexpr int kFirstColumn = 3, kLastColumn = 19;
-constexpr int kFirstStop = 26, kLastStop = 42;
-
 [[noreturn]] void Fail(std::string_view what, std::string_view text) {
   throw std::invalid_argument(std::string(what) + ": \"" + std::string(text) + "\"");
 }
@@ -178,13 +175,13 @@ PinRuleTable::PinRuleTable(std::span<const PinRuleText> rows) {
                               ", curve stops " + std::string(row.curve_stops);
     try {
       const int column = row.release_column;
-      if (column < kFirstColumn || column > kLastColumn) Fail("out of range", where);
+      if (column < kFirstReleaseColumn || column > kLastReleaseColumn) Fail("out of range", where);
       rules_.push_back(ReadRule(row));
       const std::vector<std::string_view> stops = Split(row.curve_stops, ',');
       if (stops.empty()) Fail("no curve stop", row.curve_stops);
       for (std::string_view stop_text : stops) {
-        int& slot =
-            index_[column - kFirstColumn][Number(stop_text, kFirstStop, kLastStop) - kFirstStop];
+        int& slot = index_[column - kFirstReleaseColumn]
+                          [Number(stop_text, kFirstCurveStop, kLastCurveStop) - kFirstCurveStop];
         if (slot != -1) Fail("curve stop has a row already", stop_text);
         slot = static_cast<int>(rules_.size()) - 1;
       }
@@ -195,11 +192,11 @@ PinRuleTable::PinRuleTable(std::span<const PinRuleText> rows) {
 }
 
 const PinRule* PinRuleTable::Find(int release_column, int curve_stop) const {
-  if (release_column < kFirstColumn || release_column > kLastColumn || curve_stop < kFirstStop ||
-      curve_stop > kLastStop) {
+  if (release_column < kFirstReleaseColumn || release_column > kLastReleaseColumn ||
+      curve_stop < kFirstCurveStop || curve_stop > kLastCurveStop) {
     return nullptr;
   }
-  const int slot = index_[release_column - kFirstColumn][curve_stop - kFirstStop];
+  const int slot = index_[release_column - kFirstReleaseColumn][curve_stop - kFirstCurveStop];
   return slot < 0 ? nullptr : &rules_[slot];
 }
 

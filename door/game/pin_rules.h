@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "door/game/game_state.h"
+#include "door/game/lane_geometry.h"
 
 namespace zandrel {
 
@@ -63,7 +64,8 @@ class PinRuleTable {
 
  private:
   std::vector<PinRule> rules_;
-  std::array<std::array<int, 17>, 17> index_;  // [column - 3][stop - 26] into rules_, or -1
+  // [column - 3][stop - 26] into rules_, or -1
+  std::array<std::array<int, kCurveBarWidth>, kLastReleaseColumn - kFirstReleaseColumn + 1> index_;
 };
 
 // Reads one condition ("(7 standing and 8 down) or D1 = 3"); throws std::invalid_argument.

@@ -16,10 +16,6 @@
 namespace zandrel {
 namespace {
 
-// Where each pin stands on the lane (index 0 unused).
-constexpr Cell kPinCells[] = {{0, 0},  {5, 11}, {4, 9}, {4, 13}, {3, 7}, {3, 11},
-                              {3, 15}, {2, 5},  {2, 9}, {2, 13}, {2, 17}};
-
 struct NamedTable {
   const char* name;
   const PinRuleTable& table;
@@ -89,17 +85,10 @@ class Roller {
   Roller() { fake_.MakeLocal(); }
 
   Roll Of(int release_column, int curve_stop) {
-    GameState& game = fake_.door().game;
-    game.ball_column = game.release_column = release_column;
-    game.curve_stop = curve_stop;
-    game.left_gutter = game.right_gutter = false;
-    if (const std::optional<Curve> curve = CurveAt(curve_stop)) {
-      game.drift_row = curve->drift_row;
-      game.hook_row = curve->hook_row;
-    }
-    RollBall(fake_.door().session, fake_.door().game);
-    const RollPath path = PlanRoll(release_column, curve_stop, game.drift_row, game.hook_row);
-    return {game.left_gutter || game.right_gutter, path.lane};
+    Throw thrown{
+        .release_column = release_column, .curve_stop = curve_stop, .curve = CurveAt(curve_stop)};
+    RollBall(fake_.door().session, thrown);
+    return {thrown.InGutter(), PlanRoll(thrown).lane};
   }
 
  private:
@@ -112,8 +101,8 @@ const PinRule* Rule(const PinRuleTable& table, int column, int stop) {
 
 TEST(PinTablesTest, KnockingCombinationsAre135ForTheFirstBallAnd137ForTheSecond) {
   int first = 0, second = 0;
-  for (int column = 3; column <= 19; ++column) {
-    for (int stop = 26; stop <= 42; ++stop) {
+  for (int column = kFirstReleaseColumn; column <= kLastReleaseColumn; ++column) {
+    for (int stop = kFirstCurveStop; stop <= kLastCurveStop; ++stop) {
       if (const PinRule* rule = FirstBallRules().Find(column, stop))
         first += KnocksAPin(*rule, true);
       if (const PinRule* rule = SecondBallRules().Find(column, stop)) {
@@ -127,8 +116,8 @@ TEST(PinTablesTest, KnockingCombinationsAre135ForTheFirstBallAnd137ForTheSecond)
 
 TEST(PinTablesTest, EveryRowKnocksSomething) {
   for (const NamedTable& t : BothTables()) {
-    for (int column = 3; column <= 19; ++column) {
-      for (int stop = 26; stop <= 42; ++stop) {
+    for (int column = kFirstReleaseColumn; column <= kLastReleaseColumn; ++column) {
+      for (int stop = kFirstCurveStop; stop <= kLastCurveStop; ++stop) {
         const PinRule* rule = t.table.Find(column, stop);
         if (rule == nullptr) continue;
         EXPECT_TRUE(KnocksAPin(*rule, t.name == std::string("first ball")))
@@ -141,8 +130,8 @@ TEST(PinTablesTest, EveryRowKnocksSomething) {
 TEST(PinTablesTest, RollsThatEndInAGutterHaveNoRow) {
   int gutter_rolls = 0;
   Roller roller;
-  for (int column = 3; column <= 19; ++column) {
-    for (int stop = 26; stop <= 42; ++stop) {
+  for (int column = kFirstReleaseColumn; column <= kLastReleaseColumn; ++column) {
+    for (int stop = kFirstCurveStop; stop <= kLastCurveStop; ++stop) {
       if (!roller.Of(column, stop).gutter) continue;
       ++gutter_rolls;
       for (const NamedTable& t : BothTables()) {
@@ -158,13 +147,13 @@ TEST(PinTablesTest, RollsThatEndInAGutterHaveNoRow) {
 TEST(PinTablesTest, PinsOnTheRolledPathAreAlwaysKnocked) {
   int pins_on_paths = 0;
   Roller roller;
-  for (int column = 3; column <= 19; ++column) {
-    for (int stop = 26; stop <= 42; ++stop) {
+  for (int column = kFirstReleaseColumn; column <= kLastReleaseColumn; ++column) {
+    for (int stop = kFirstCurveStop; stop <= kLastCurveStop; ++stop) {
       const Roll roll = roller.Of(column, stop);
       if (roll.gutter) continue;
       for (const Cell& cell : roll.lane) {
         for (int pin = 1; pin <= 10; ++pin) {
-          const Cell at = kPinCells[pin];
+          const Cell at = PinCell(pin);
           if (at.row != cell.row || at.column != cell.column) continue;
           ++pins_on_paths;
           for (const NamedTable& t : BothTables()) {
@@ -181,8 +170,8 @@ TEST(PinTablesTest, PinsOnTheRolledPathAreAlwaysKnocked) {
 }
 
 TEST(PinTablesTest, FirstBallConditionsTestTheDrawsOnly) {
-  for (int column = 3; column <= 19; ++column) {
-    for (int stop = 26; stop <= 42; ++stop) {
+  for (int column = kFirstReleaseColumn; column <= kLastReleaseColumn; ++column) {
+    for (int stop = kFirstCurveStop; stop <= kLastCurveStop; ++stop) {
       const PinRule* rule = FirstBallRules().Find(column, stop);
       if (rule == nullptr) continue;
       for (const ConditionalPin& maybe : rule->also) {

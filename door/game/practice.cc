@@ -23,10 +23,11 @@ Ending RunInstructionsAndPractice(Session& session, GameState& game) {
   game.practising = true;
   for (int throws_left = kPracticeThrows; throws_left > 0; --throws_left) {
     game.rack.Clear();
-    game.left_gutter = game.right_gutter = false;
     SendAt(session, pc::kWhite, pc::kGrey, 18, 51, std::to_string(throws_left));
     // No quit is asked while practising: only the end of the call ends the practice.
-    if (const Ending ending = ThrowBall(session, game); ending != Ending::kNone) return ending;
+    if (const Ending ending = ThrowBall(session, game).ending; ending != Ending::kNone) {
+      return ending;
+    }
     session.os.clock.Delay(kPauseAfterThrowMs);
     DrawFullRack(session);
     ClearLaneMarks(session);

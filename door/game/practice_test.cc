@@ -36,7 +36,6 @@ TEST_F(PracticeTest, FourThrowsCountedDownThenTheMenuPanelBack) {
   // Three pages, then four throws; "Q" and "R" do nothing while practising.
   td.fake.keyboard.TypeText("\r\r\rq  r  Q  R  ");
   door().game.rack.down[3] = 1;  // left over from before: cleared for the first throw
-  door().game.left_gutter = true;
   door().game.ball_no = 2;
   RunInstructionsAndPractice(door().session, door().game);
 
@@ -65,7 +64,8 @@ TEST_F(PracticeTest, FourThrowsCountedDownThenTheMenuPanelBack) {
   EXPECT_FALSE(door().game.practising);
   EXPECT_EQ(door().game.ball_no, 1);
   EXPECT_EQ(door().game.rack.down[3], 0);
-  EXPECT_TRUE(door().game.left_gutter);  // the last throw went into the gutter again
+  // The last throw went into the gutter again.
+  EXPECT_NE(sent().find("\x1b[1;0;37;40m\x1b[2;2HO", throws[3]), std::string::npos);
 }
 
 }  // namespace

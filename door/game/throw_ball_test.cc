@@ -28,11 +28,11 @@ class ThrowBallTest : public ::testing::Test {
 TEST_F(ThrowBallTest, PlaceCurveRollKnockAndShowThePinsFalling) {
   td.fake.keyboard.TypeText("45");
   td.fake.random.Queue({3, 2, 1, 1});
-  ThrowBall(door().session, door().game);
+  const Throw thrown = ThrowBall(door().session, door().game).thrown;
 
-  EXPECT_EQ(game().release_column, 10);
-  EXPECT_EQ(game().curve_stop, 34);
-  EXPECT_EQ(game().ball_row, 2);
+  EXPECT_EQ(thrown.release_column, 10);
+  EXPECT_EQ(thrown.curve_stop, 34);
+  EXPECT_EQ(thrown.end.row, 2);
   // Column 10, straight: 1, 2, 3, 4, 5 and 8 always; 6 on D2 = 1, 7 on D1 = 1, 9 on D3 = 2,
   // 10 on D4 = 2 - none of which these draws give.
   for (int pin = 1; pin <= 10; ++pin) {
@@ -55,16 +55,16 @@ TEST_F(ThrowBallTest, PlaceCurveRollKnockAndShowThePinsFalling) {
 TEST_F(ThrowBallTest, AGutterBallKnocksNothing) {
   td.fake.keyboard.TypeText("  ");
   td.fake.random.Queue({3, 2, 2, 2});
-  ThrowBall(door().session, door().game);
-  EXPECT_EQ(game().curve_stop, 26);
-  EXPECT_TRUE(game().left_gutter);
+  const Throw thrown = ThrowBall(door().session, door().game).thrown;
+  EXPECT_EQ(thrown.curve_stop, 26);
+  EXPECT_EQ(thrown.gutter, Gutter::kLeft);
   for (int pin = 1; pin <= 10; ++pin) EXPECT_EQ(game().rack.hit[pin], 0) << pin;
   EXPECT_EQ(Find("/"), std::string::npos);
 }
 
 TEST_F(ThrowBallTest, StoppingTheBarAtTheStraightMarkRollsAsTheFiveKeyDoes) {
   // From column 9: once with "5", once with a space that stops the bar on its ninth cell.
-  struct Throw {
+  struct Outcome {
     std::string roll;
     PinRack rack;
   };
@@ -75,13 +75,12 @@ TEST_F(ThrowBallTest, StoppingTheBarAtTheStraightMarkRollsAsTheFiveKeyDoes) {
     StartClockWithMinutesLeft(td.door(), 30);
     td.fake.keyboard.TypeText(keys);
     td.fake.random.Queue({2, 1, 1, 2});
-    ThrowBall(td.door().session, td.door().game);
-    EXPECT_EQ(td.door().game.curve_stop, 34) << keys;
+    EXPECT_EQ(ThrowBall(td.door().session, td.door().game).thrown.curve_stop, 34) << keys;
     const std::string& sent = td.transcript();
-    return Throw{sent.substr(sent.find("\x1b[1;0;30;43m\x1b[21;9HO")), td.door().game.rack};
+    return Outcome{sent.substr(sent.find("\x1b[1;0;30;43m\x1b[21;9HO")), td.door().game.rack};
   };
-  const Throw five = throw_with("445");
-  const Throw space = throw_with("44 abcdefgh ");
+  const Outcome five = throw_with("445");
+  const Outcome space = throw_with("44 abcdefgh ");
   EXPECT_EQ(five.roll, space.roll);
   EXPECT_EQ(five.rack.hit, space.rack.hit);
   EXPECT_EQ(five.rack.hit[2], 1);

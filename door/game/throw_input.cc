@@ -4,6 +4,7 @@
 
 #include "door/game/game_state.h"
 #include "door/game/lane.h"
+#include "door/game/lane_geometry.h"
 #include "door/game/scoring.h"
 #include "door/session/key_input.h"
 #include "door/session/message_box.h"
@@ -17,10 +18,6 @@ namespace zandrel {
 
 namespace {
 
-constexpr int kBallRow = 22;
-constexpr int kStartColumn = 11;
-constexpr int kLeftmostColumn = 3;
-constexpr int kRightmostColumn = 19;
 constexpr int kCommentsShownMs = 1500;
 
 const std::string kOnLane = Rendition(kOnLaneRendition);
@@ -107,7 +104,7 @@ Ending RedrawScreen(Session& session, GameState& game) {
   BlankMessageBox(session);
   RedrawPlayerPanel(session);
   EraseDownPins(session, game);
-  SendAt(session, pc::kBlack, pc::kBrown, kBallRow, kStartColumn, "O");
+  SendAt(session, pc::kBlack, pc::kBrown, kBallRow, kBallStartColumn, "O");
   return Ending::kNone;
 }
 
@@ -118,7 +115,7 @@ KeyWatch ThrowKeyWatch(const GameState& game) {
 }
 
 Release TakeThrow(Session& session, GameState& game) {
-  int column = kStartColumn;
+  int column = kBallStartColumn;
   SendText(session, CursorTo(kBallRow, column) + kOnLane + "O");
   SendText(session, CursorTo(kBallRow, column + 1));
   for (;;) {
@@ -127,13 +124,13 @@ Release TakeThrow(Session& session, GameState& game) {
     const ThrowChoice choice = ChoiceOf(session, game, event.key);
     switch (choice) {
       case ThrowChoice::kLeft:
-        if (column == kLeftmostColumn) break;
+        if (column == kFirstReleaseColumn) break;
         SendText(session, kOnLane + CursorTo(kBallRow, column - 1) + "O ");
         SendText(session, CursorTo(kBallRow, column));
         --column;
         break;
       case ThrowChoice::kRight:
-        if (column == kRightmostColumn) break;
+        if (column == kLastReleaseColumn) break;
         SendText(session, kOnLane + CursorTo(kBallRow, column) + " O");
         ++column;
         break;
@@ -150,12 +147,11 @@ Release TakeThrow(Session& session, GameState& game) {
         if (const Ending ending = RedrawScreen(session, game); ending != Ending::kNone) {
           return {ThrowChoice::kNone, ending};
         }
-        column = kStartColumn;
+        column = kBallStartColumn;
         break;
       case ThrowChoice::kThrow:
       case ThrowChoice::kStraightRoll:
-        game.ball_column = game.release_column = column;
-        return {choice, Ending::kNone};
+        return {choice, Ending::kNone, Throw{.release_column = column, .end = {kBallRow, column}}};
       case ThrowChoice::kNone:
         break;
     }

@@ -28,7 +28,6 @@ class ThrowInputTest : public ::testing::Test {
     StartClockWithMinutesLeft(door(), 30);
   }
   Door& door() { return td.door(); }
-  GameState& game() { return door().game; }
   void Type(const char* keys) { td.fake.keyboard.TypeText(keys); }
 
   TranscriptDoor td;
@@ -36,9 +35,10 @@ class ThrowInputTest : public ::testing::Test {
 
 TEST_F(ThrowInputTest, FourMovesLeftDownToColumn3AndNoFurther) {
   Type("444444444446 ");
-  EXPECT_EQ(TakeThrow(door().session, door().game).choice, ThrowChoice::kThrow);
-  EXPECT_EQ(game().release_column, 4);
-  EXPECT_EQ(game().ball_column, 4);
+  const Release release = TakeThrow(door().session, door().game);
+  EXPECT_EQ(release.choice, ThrowChoice::kThrow);
+  EXPECT_EQ(release.thrown.release_column, 4);
+  EXPECT_EQ(release.thrown.end.column, 4);
   // Eight moves, then nothing until "6" moves it back to column 4.
   std::string expected = kBallAtStart;
   for (int column = 11; column > 3; --column) {
@@ -50,8 +50,7 @@ TEST_F(ThrowInputTest, FourMovesLeftDownToColumn3AndNoFurther) {
 
 TEST_F(ThrowInputTest, SixMovesRightUpToColumn19AndNoFurther) {
   Type("6666666666666 ");
-  TakeThrow(door().session, door().game);
-  EXPECT_EQ(game().release_column, 19);
+  EXPECT_EQ(TakeThrow(door().session, door().game).thrown.release_column, 19);
   std::string expected = kBallAtStart;
   for (int column = 11; column < 19; ++column) expected += kBrown + At(22, column) + " O";
   EXPECT_EQ(td.transcript(), expected);
@@ -59,34 +58,33 @@ TEST_F(ThrowInputTest, SixMovesRightUpToColumn19AndNoFurther) {
 
 TEST_F(ThrowInputTest, OtherKeysAreIgnoredWithoutOutput) {
   Type("x8\r[ab ");
-  TakeThrow(door().session, door().game);
-  EXPECT_EQ(game().release_column, 11);
+  EXPECT_EQ(TakeThrow(door().session, door().game).thrown.release_column, 11);
   EXPECT_EQ(td.transcript(), kBallAtStart);
 }
 
 TEST_F(ThrowInputTest, FiveIsIgnoredUnlessStraightRollsAreAllowed) {
   Type("546 ");
-  EXPECT_EQ(TakeThrow(door().session, door().game).choice, ThrowChoice::kThrow);
-  EXPECT_EQ(game().release_column, 11);
+  const Release spaced = TakeThrow(door().session, door().game);
+  EXPECT_EQ(spaced.choice, ThrowChoice::kThrow);
+  EXPECT_EQ(spaced.thrown.release_column, 11);
 
   door().session.node.straight_roll_allowed = true;
   td.ClearTranscript();
   Type("45");
-  EXPECT_EQ(TakeThrow(door().session, door().game).choice, ThrowChoice::kStraightRoll);
-  EXPECT_EQ(game().release_column, 10);
+  const Release straight = TakeThrow(door().session, door().game);
+  EXPECT_EQ(straight.choice, ThrowChoice::kStraightRoll);
+  EXPECT_EQ(straight.thrown.release_column, 10);
 }
 
 TEST_F(ThrowInputTest, FiveFillsTheBarToTheStraightMarkByItself) {
   door().session.node.straight_roll_allowed = true;
-  game().drift_row = 13;
-  game().hook_row = 7;
   Type("5 ");  // a space typed ahead is not read
-  const ThrowChoice release = TakeThrow(door().session, door().game).choice;
+  Release release = TakeThrow(door().session, door().game);
+  release.thrown.curve = Curve{13, 7};
   td.ClearTranscript();
-  RunCurveBar(door().session, door().game, release);
-  EXPECT_EQ(game().curve_stop, 34);
-  EXPECT_EQ(game().drift_row, 13);
-  EXPECT_EQ(game().hook_row, 7);
+  RunCurveBar(door().session, release.choice, release.thrown, KeyWatch::kGame);
+  EXPECT_EQ(release.thrown.curve_stop, 34);
+  EXPECT_EQ(release.thrown.curve, std::nullopt);
   std::string expected;
   for (int column = 26; column <= 34; ++column) {
     expected += At(9, column) + "\x1b[0;37;40m\xB0<65>";
@@ -97,23 +95,21 @@ TEST_F(ThrowInputTest, FiveFillsTheBarToTheStraightMarkByItself) {
 
 TEST_F(ThrowInputTest, ASpaceTypedAheadStopsTheBarAtItsFirstCell) {
   Type("  ");
-  TakeThrow(door().session, door().game);
+  Throw thrown = TakeThrow(door().session, door().game).thrown;
   td.ClearTranscript();
-  RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
-  EXPECT_EQ(game().curve_stop, 26);
-  EXPECT_EQ(game().drift_row, 18);
-  EXPECT_EQ(game().hook_row, 12);
+  RunCurveBar(door().session, ThrowChoice::kThrow, thrown, KeyWatch::kGame);
+  EXPECT_EQ(thrown.curve_stop, 26);
+  EXPECT_EQ(thrown.curve, (Curve{18, 12}));
   EXPECT_EQ(td.transcript(), At(9, 26) + "\x1b[0;37;40m\xB0<65>");
 }
 
 TEST_F(ThrowInputTest, ABarLeftToRunStopsAt42) {
   Type(" ");
-  TakeThrow(door().session, door().game);
+  Throw thrown = TakeThrow(door().session, door().game).thrown;
   td.ClearTranscript();
-  RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
-  EXPECT_EQ(game().curve_stop, 42);
-  EXPECT_EQ(game().drift_row, 18);
-  EXPECT_EQ(game().hook_row, 12);
+  RunCurveBar(door().session, ThrowChoice::kThrow, thrown, KeyWatch::kGame);
+  EXPECT_EQ(thrown.curve_stop, 42);
+  EXPECT_EQ(thrown.curve, (Curve{18, 12}));
   std::string expected;
   for (int column = 26; column <= 42; ++column) {
     expected += At(9, column) + "\x1b[0;37;40m\xB0<65>";
@@ -125,26 +121,23 @@ TEST_F(ThrowInputTest, EachCellOfTheBarReadsOneKey) {
   struct {
     const char* keys_during_bar;
     int curve_stop;
-    int drift_row;
-    int hook_row;
+    std::optional<Curve> curve;
     size_t keys_left;
   } cases[] = {
-      {"abc ", 29, 15, 8, 0},
-      {"xxxxxxxx ", 34, 15, 8, 0},
-      {"xxxxxxxxx ", 35, 8, 2, 0},
-      {"abcd", 42, 18, 12, 0},
-      {"xxxxxxxxxxxxxxxxxxxxx", 42, 18, 12, 4},
+      {"abc ", 29, Curve{15, 8}, 0},
+      {"xxxxxxxx ", 34, std::nullopt, 0},  // the straight stop
+      {"xxxxxxxxx ", 35, Curve{8, 2}, 0},
+      {"abcd", 42, Curve{18, 12}, 0},
+      {"xxxxxxxxxxxxxxxxxxxxx", 42, Curve{18, 12}, 4},
   };
   for (const auto& c : cases) {
-    game().drift_row = 15;  // left alone by the straight stop
-    game().hook_row = 8;
     Type(" ");
     Type(c.keys_during_bar);
-    TakeThrow(door().session, door().game);
-    RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
-    EXPECT_EQ(game().curve_stop, c.curve_stop) << c.keys_during_bar;
-    EXPECT_EQ(game().drift_row, c.drift_row) << c.keys_during_bar;
-    EXPECT_EQ(game().hook_row, c.hook_row) << c.keys_during_bar;
+    Throw thrown = TakeThrow(door().session, door().game).thrown;
+    thrown.curve = Curve{15, 8};  // what a straight stop must not keep
+    RunCurveBar(door().session, ThrowChoice::kThrow, thrown, KeyWatch::kGame);
+    EXPECT_EQ(thrown.curve_stop, c.curve_stop) << c.keys_during_bar;
+    EXPECT_EQ(thrown.curve, c.curve) << c.keys_during_bar;
     size_t keys_left = 0;
     for (; td.fake.keyboard.KeyWaiting(); ++keys_left) td.fake.keyboard.ReadKey();
     EXPECT_EQ(keys_left, c.keys_left) << c.keys_during_bar;
@@ -154,27 +147,27 @@ TEST_F(ThrowInputTest, EachCellOfTheBarReadsOneKey) {
 TEST_F(ThrowInputTest, TheBarTakesTheCallersLineAndTheLocalKeyWins) {
   td.OpenLine();
   td.fake.serial.Type(" ");
-  TakeThrow(door().session, door().game);
+  Throw first = TakeThrow(door().session, door().game).thrown;
   // The caller's space and a local key in the same poll: the local key replaces it.
   td.fake.serial.Type(" ");
   Type("x");
-  RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
-  EXPECT_EQ(game().curve_stop, 42);
+  RunCurveBar(door().session, ThrowChoice::kThrow, first, KeyWatch::kGame);
+  EXPECT_EQ(first.curve_stop, 42);
   EXPECT_FALSE(td.fake.keyboard.KeyWaiting());
 
   td.fake.serial.Type("  ");
-  TakeThrow(door().session, door().game);
-  RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
-  EXPECT_EQ(game().curve_stop, 26);
+  Throw second = TakeThrow(door().session, door().game).thrown;
+  RunCurveBar(door().session, ThrowChoice::kThrow, second, KeyWatch::kGame);
+  EXPECT_EQ(second.curve_stop, 26);
 }
 
 TEST_F(ThrowInputTest, TheBarNeitherWaitsNorOpensTheChat) {
   Type(" ");
-  TakeThrow(door().session, door().game);
+  Throw thrown = TakeThrow(door().session, door().game).thrown;
   td.fake.keyboard.TypeExtended(46);  // the sysop's Alt-C
   td.ClearTranscript();
-  RunCurveBar(door().session, door().game, ThrowChoice::kThrow);
-  EXPECT_EQ(game().curve_stop, 42);
+  RunCurveBar(door().session, ThrowChoice::kThrow, thrown, KeyWatch::kGame);
+  EXPECT_EQ(thrown.curve_stop, 42);
   EXPECT_EQ(td.fake.waiter.waits(), 0);
   EXPECT_EQ(td.transcript().find("Chat"), std::string::npos);
   EXPECT_EQ(td.transcript().size(), 17 * (At(9, 26) + "\x1b[0;37;40m\xB0<65>").size());
@@ -183,7 +176,7 @@ TEST_F(ThrowInputTest, TheBarNeitherWaitsNorOpensTheChat) {
 TEST_F(ThrowInputTest, CommentsKeyTogglesWithItsTextsFor1500Ms) {
   door().game.comments_on = true;
   Type("6cC ");
-  TakeThrow(door().session, door().game);
+  const Release release = TakeThrow(door().session, door().game);
   EXPECT_TRUE(door().game.comments_on);
   const auto toggle = [](const char* state) {
     return ColorAt(15, 7, 8, 49) + "Comments are now " + ColorAt(14, 7, 8, 66) + state + "<1500>" +
@@ -191,7 +184,7 @@ TEST_F(ThrowInputTest, CommentsKeyTogglesWithItsTextsFor1500Ms) {
   };
   EXPECT_EQ(td.transcript(),
             kBallAtStart + kBrown + At(22, 11) + " O" + toggle("INACTIVE") + toggle("ACTIVE"));
-  EXPECT_EQ(game().release_column, 12);
+  EXPECT_EQ(release.thrown.release_column, 12);
 }
 
 TEST_F(ThrowInputTest, CommentsKeyWorksWhilePractising) {
@@ -210,7 +203,7 @@ TEST_F(ThrowInputTest, QuitAndRedrawAreIgnoredWhilePractising) {
 
 TEST_F(ThrowInputTest, QuitAnsweredNoPutsTheBoxBackAndTheBallPlaysOn) {
   Type("6qx5\x1bn4 ");
-  TakeThrow(door().session, door().game);
+  const Release release = TakeThrow(door().session, door().game);
   const std::string question = ColorAt(15, 7, 8, 49) +
                                "\xC4\xC4\xC4 Are you Sure [Y/n] \xC4\xC4\xC4" +
                                ColorAt(14, 7, 9, 49) + "Current Score will be Used!";
@@ -219,7 +212,7 @@ TEST_F(ThrowInputTest, QuitAnsweredNoPutsTheBoxBackAndTheBallPlaysOn) {
                                   ColorAt(0, 6, 22, 13);
   EXPECT_EQ(td.transcript(), kBallAtStart + kBrown + At(22, 11) + " O" + question + answered_no +
                                  kBrown + At(22, 11) + "O " + At(22, 12));
-  EXPECT_EQ(game().release_column, 11);
+  EXPECT_EQ(release.thrown.release_column, 11);
 }
 
 TEST_F(ThrowInputTest, QuitAnsweredYesEndsTheThrowWithTheQuit) {
@@ -242,8 +235,7 @@ TEST_F(ThrowInputTest, RedrawSendsTheScreenAgainWithTheBallBackInTheMiddle) {
   door().session.caller.drop_minutes_text = "60";
   door().game.rack.down[7] = 1;  // the first ball of the frame took pin 7
   Type("44r4 ");
-  TakeThrow(door().session, door().game);
-  EXPECT_EQ(game().release_column, 10);
+  EXPECT_EQ(TakeThrow(door().session, door().game).thrown.release_column, 10);
   EXPECT_TRUE(door().session.minutes_left.has_value());
 
   const std::string& sent = td.transcript();

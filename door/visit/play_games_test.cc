@@ -38,14 +38,13 @@ class ScriptedBalls {
   BallThrower Thrower() {
     return [this](Session&, GameState& game) {
       Roll(game);
-      return Ending::kNone;
+      return ThrowResult{};
     };
   }
 
  private:
   void Roll(GameState& game) {
     rolled_.push_back(std::to_string(game.frame_no) + "." + std::to_string(game.ball_no));
-    EXPECT_FALSE(game.left_gutter || game.right_gutter) << rolled_.back();
     EXPECT_TRUE(std::all_of(game.rack.hit.begin(), game.rack.hit.end(), [](uint8_t f) {
       return !f;
     })) << rolled_.back();
@@ -233,7 +232,7 @@ TEST_F(PlayGamesTest, QuitMidGameRecordsTheScoreSoFarAndSaysFarewell) {
   fake_.ClearOutput();
   try {
     PlayGames(door(), [&](Session& session, GameState& game) {
-      return balls_.done() ? Ending::kCallerQuit : scripted(session, game);
+      return balls_.done() ? ThrowResult{Ending::kCallerQuit} : scripted(session, game);
     });
     FAIL() << "the visit went on";
   } catch (const ProgramExit& exit) {

@@ -12,7 +12,6 @@ void PrepareRack(GameState& game) {
     game.rack.down = game.rack.hit;
     game.rack.hit.fill(0);
   }
-  game.left_gutter = game.right_gutter = false;
 }
 
 void Knock(GameState& game, const std::vector<int>& pins) {
