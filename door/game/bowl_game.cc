@@ -26,7 +26,7 @@ void StartOfGame(GameState& game) {
 void ScoreAndRemark(Session& session, GameState& game, const Throw& thrown) {
   ScoreBall(session, game);
   // Keys typed while the ball rolled must not place the next one.
-  session.os.serial.ClearRxBuffer();
+  session.os.line.ClearRxBuffer();
   if (game.comments_on) {
     ShowComment(session, game, thrown);
   } else {

@@ -48,8 +48,8 @@ class PlayerPanelTest : public ::testing::Test {
 
 TEST_F(PlayerPanelTest, DrawsThePanelThenTheValuesAndPutsTheCursorBack) {
   DrawPlayerPanel(fake.door().session, view);
-  EXPECT_EQ(fake.serial.sent(), Joined(PlayerPanelArt()) + Values());
-  EXPECT_EQ(fake.local_bytes(), fake.serial.sent());
+  EXPECT_EQ(fake.line.sent(), Joined(PlayerPanelArt()) + Values());
+  EXPECT_EQ(fake.local_bytes(), fake.line.sent());
   EXPECT_EQ(fake.console.Cursor(), (CursorPosition{22, 12}));
   EXPECT_EQ(fake.console.screen().attribute(), (TextAttribute{0, 6}));
 }
@@ -57,7 +57,7 @@ TEST_F(PlayerPanelTest, DrawsThePanelThenTheValuesAndPutsTheCursorBack) {
 TEST_F(PlayerPanelTest, StraightRollsAllowedShowTheOtherPanel) {
   fake.door().session.node.straight_roll_allowed = true;
   DrawPlayerPanel(fake.door().session, view);
-  EXPECT_EQ(fake.serial.sent(), Joined(PlayerPanelStraightArt()) + Values());
+  EXPECT_EQ(fake.line.sent(), Joined(PlayerPanelStraightArt()) + Values());
 }
 
 TEST_F(PlayerPanelTest, DrawingThePanelAgainClearsWhatALongerValueLeft) {
@@ -83,9 +83,9 @@ TEST_F(PlayerPanelTest, ANameTooLongForTheFieldIsCutAtThePanelsEdge) {
   EXPECT_EQ(screen.Text(16, 59, 22), "BARTHOLOMEW WINTERB   ");
   // Left of the panel's art the row below stays empty: nothing wrapped at the screen's edge.
   EXPECT_EQ(screen.Text(17, 1, 24), std::string(24, ' '));
-  EXPECT_NE(fake.serial.sent().find(BlackOnGreyAt(16, 59) + "BARTHOLOMEW WINTERB" +
-                                    BlackOnGreyAt(17, 70)),
-            std::string::npos);
+  EXPECT_NE(
+      fake.line.sent().find(BlackOnGreyAt(16, 59) + "BARTHOLOMEW WINTERB" + BlackOnGreyAt(17, 70)),
+      std::string::npos);
   EXPECT_EQ(d.session.caller.FullName(), "BARTHOLOMEW WINTERBOTTOM-SMYTHE");
 }
 
@@ -103,19 +103,19 @@ TEST_F(PlayerPanelTest, ARedrawShowsTheLastViewWithTheCountsSinceAndTheMinutesNo
   ShowStrikeCount(session, 13);
   ShowSpareCount(session, 4);
   EXPECT_TRUE(
-      fake.serial.sent().ends_with(BlackOnGreyAt(20, 70) + "13" + BlackOnGreyAt(21, 70) + "4"));
+      fake.line.sent().ends_with(BlackOnGreyAt(20, 70) + "13" + BlackOnGreyAt(21, 70) + "4"));
   SendText(session, "\x1b[0;30;43m\x1b[22;12H");
   session.minutes_left = 44;
   fake.ClearOutput();
   RedrawPlayerPanel(session);
-  const std::string redrawn = fake.serial.sent();
+  const std::string redrawn = fake.line.sent();
 
   FakeDoor fresh;
   fresh.OpenLine();
   SendText(fresh.door().session, "\x1b[0;30;43m\x1b[22;12H");
   fresh.ClearOutput();
   DrawPlayerPanel(fresh.door().session, {"ANN LEE", "44", "187", "152", 13, 4});
-  EXPECT_EQ(redrawn, fresh.serial.sent());
+  EXPECT_EQ(redrawn, fresh.line.sent());
 }
 
 }  // namespace
