@@ -65,22 +65,31 @@ int SendThroughMailer(CommandContext& context) {
   const LeaguePaths& paths = context.paths;
   const MailerSettings settings = ReadMailerSettingsOf(paths);
   const Board board = JoinedBoard(paths);
-  const SentPacket sent = SendPacket(paths, paths.folder / "outgoing", context.now_utc);
+  const SentPacket sent =
+      SendPacket(paths, paths.folder / "outgoing", context.now_utc, Resend::kOnlyWhenChanged);
   if (!sent.failed_check.empty()) {
     LogLine(paths, context.err, context.now_utc,
             "not sent: this board's packet fails the check: " + sent.failed_check);
     return kRefused;
   }
-  const std::optional<std::string> bytes = ReadWholeFile(sent.path);
-  if (!bytes) throw FileError(sent.path.string(), errno);
   OutboundSpool spool = SpoolOf(settings);
-  const std::string name = sent.path.filename().string();
-  for (const FtnAddress& to : Destinations(board.state.league, board.own)) {
-    spool.Put(to, name, *bytes);
+  // The packet last made is still in outgoing/ when the run that made it ended before it was
+  // spooled: with the players unchanged no new one comes, so that one goes now.
+  const fs::path made =
+      sent.unchanged_since.empty() ? sent.path : paths.folder / "outgoing" / sent.unchanged_since;
+  if (!sent.unchanged_since.empty() && !fs::exists(made)) {
+    context.out << UnchangedLine(sent);
+  } else {
+    const std::optional<std::string> bytes = ReadWholeFile(made);
+    if (!bytes) throw FileError(made.string(), errno);
+    const std::string name = made.filename().string();
+    for (const FtnAddress& to : Destinations(board.state.league, board.own)) {
+      spool.Put(to, name, *bytes);
+    }
+    if (board.own == board.state.league.hub) HoldOwnPacket(paths, *bytes);
+    fs::remove(made);
+    context.out << "sent " << name << "\n";
   }
-  if (board.own == board.state.league.hub) HoldOwnPacket(paths, *bytes);
-  fs::remove(sent.path);
-  context.out << "sent " << name << "\n";
   QueueSpool(context, spool);
   return kDone;
 }
@@ -96,9 +105,7 @@ int TossFromMailer(CommandContext& context) {
   }
   const TossReport report = TossFiles(paths, files, context.now_utc, context.err);
   using O = TossedFile::Outcome;
-  context.out << "tossed " << report.files.size() << " files: " << report.Count(O::kTaken)
-              << " taken, " << report.Count(O::kRefused) << " refused, "
-              << report.Count(O::kLeftForLater) << " left for the next run\n";
+  context.out << report.Summary();
   OutboundSpool spool = SpoolOf(settings);
   if (board.own == board.state.league.hub) RunHubRound(context, report, spool);
   QueueSpool(context, spool);
