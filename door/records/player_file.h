@@ -24,6 +24,6 @@ Ending LookUpPlayer(Session& session, RecordsState& records, const VisitDate& to
 Ending RecordGame(Session& session, RecordsState& records, const VisitDate& today, int score,
                   std::optional<int> make_up_day);
 // Takes the caller's high game and average from the file again.
-void ReloadPlayer(Session& session);
+void ReloadPlayer(Session& session, RecordsState& records);
 
 }  // namespace zandrel
