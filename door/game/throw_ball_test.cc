@@ -16,6 +16,7 @@ class ThrowBallTest : public ::testing::Test {
     door().session.anim_delay = 15;
     door().session.bar_delay = 65;
     door().session.node.straight_roll_allowed = true;
+    StartClockWithMinutesLeft(door(), 30);  // a game's throw, with time left
   }
   Door& door() { return td.door(); }
   GameState& game() { return door().game; }
@@ -71,6 +72,7 @@ TEST_F(ThrowBallTest, StoppingTheBarAtTheStraightMarkRollsAsTheFiveKeyDoes) {
     TranscriptDoor td;
     td.door().session.node.straight_roll_allowed = true;
     td.door().session.anim_delay = 15;
+    StartClockWithMinutesLeft(td.door(), 30);
     td.fake.keyboard.TypeText(keys);
     td.fake.random.Queue({2, 1, 1, 2});
     EXPECT_EQ(ThrowBall(td.door().session, td.door().game).thrown.curve_stop, 34) << keys;
