@@ -17,8 +17,7 @@ ThrowResult ThrowBall(Session& session, GameState& game) {
   }
   RollBall(session, thrown);
   PinAction(session, game.ball_no, game.rack, thrown);
-  game.rack.hit = thrown.hits;
-  ShowFallingPins(session, game);
+  ShowFallingPins(session, game.rack, thrown);
   return {Ending::kNone, thrown};
 }
 
