@@ -137,7 +137,7 @@ int RunVisit(const DoorCommandLine& command, const LineChoice& choice) {
   TtyDevice line_device;
   std::optional<SerialDriver> serial_line;
   if (!stream_line) serial_line.emplace(line_device, system_clock, command.device);
-  SerialPort& line = stream_line ? static_cast<SerialPort&>(*stream_line) : *serial_line;
+  CallerLine& line = stream_line ? static_cast<CallerLine&>(*stream_line) : *serial_line;
 
   PollWaiter poll_waiter([&] {
     return std::vector<int>{sysop_keyboard ? sysop_keyboard->fd() : -1, line.PollFd()};

@@ -13,6 +13,20 @@ Admission Refused(std::string check) {
   return admission;
 }
 
+// True when the packet, its signature checked, is the one the state holds of its board and
+// month: the same sequence, time and players. Its board signed those lines once, and a
+// signature is the same each time the same lines are signed, so the file is the one taken.
+bool IsHeld(const Snapshot& held, const Packet& packet) {
+  return held.sequence == packet.sequence && held.made == packet.made &&
+         held.players == packet.players;
+}
+
+Admission AlreadyHeld() {
+  Admission admission;
+  admission.already_held = true;
+  return admission;
+}
+
 Admission AdmitPacket(LeagueState& state, std::string_view file, int64_t now) {
   const std::optional<PacketClaim> claim = ClaimOfPacket(file);
   if (!claim) return Refused("version or head lines");
@@ -27,7 +41,9 @@ Admission AdmitPacket(LeagueState& state, std::string_view file, int64_t now) {
   if (state.closed && packet.month <= *state.closed) return Refused("month closed");
   if (MonthStartUtc(packet.month) > now + kMonthClockSlack) return Refused("month in the future");
   const Snapshot* held = state.Find(packet.from, packet.month);
-  if (held != nullptr && held->sequence >= packet.sequence) return Refused("sequence not newer");
+  if (held != nullptr && held->sequence >= packet.sequence) {
+    return IsHeld(*held, packet) ? AlreadyHeld() : Refused("sequence not newer");
+  }
   if (const auto broken = BrokenRule(packet)) {
     return Refused("plausibility: " + std::string(*broken));
   }

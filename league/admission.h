@@ -12,7 +12,10 @@ namespace zandrel::league {
 struct Admission {
   enum class Taken { kNothing, kPacket, kLeagueFile, kCloseRecord };
   Taken taken = Taken::kNothing;
-  // The check the file failed, as the log names it; empty when it was taken.
+  // A packet the state holds already, the very file its board signed (the hub's daily
+  // re-send, a second delivery): nothing is taken and nothing is wrong with it.
+  bool already_held = false;
+  // The check the file failed, as the log names it; empty when it was taken or held already.
   std::string failed_check;
   // Who a taken packet came from, and its sequence: the file's identity for forwarding.
   FtnAddress from;
@@ -26,7 +29,8 @@ inline constexpr int64_t kMonthClockSlack = 24 * 60 * 60;
 // Checks every byte of a packet or league file against the state before anything of it is
 // believed, in this order: version, league number, epoch, member's address, the member's
 // (or coordinator's) signature, grammar, month not closed, month not ahead of `now` (UTC
-// seconds) by more than a day, sequence (or serial) newer than the one held, plausibility. A
+// seconds) by more than a day, sequence (or serial) newer than the one held (the packet held
+// itself is already_held, any other one of a sequence not newer is refused), plausibility. A
 // packet that passes replaces its board's snapshot of its month; a league file that passes
 // replaces the league; a close record (month_close.h) closes its month.
 // The state changes only when the file is taken.

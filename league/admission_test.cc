@@ -141,10 +141,10 @@ const BadInput kBadInputs[] = {
        return t.Signed(t.PacketOf(0, 19, {Player("ANN LEE", 3, 150)}), 0);
      },
      "sequence not newer"},
-    {"the same packet again",
+    {"another packet of the sequence held",
      [](TestLeague& t, LeagueState& state) {
        Admit(state, GoodPacket(t), kNow);
-       return GoodPacket(t);
+       return t.Signed(t.PacketOf(0, 20, {Player("ANN LEE", 3, 150)}), 0);
      },
      "sequence not newer"},
     {"a truncated packet",
@@ -225,9 +225,22 @@ TEST(AdmissionTest, RefusesEveryBadInputAndLeavesTheStateAsItWas) {
     const LeagueState before = state;
     const Admission admission = Admit(state, file, kNow);
     EXPECT_EQ(admission.taken, Admission::Taken::kNothing) << row.what;
+    EXPECT_FALSE(admission.already_held) << row.what;
     EXPECT_EQ(admission.failed_check, row.check) << row.what;
     EXPECT_EQ(state, before) << row.what;
   }
+}
+
+TEST(AdmissionTest, ThePacketHeldAlreadyIsNeitherTakenNorRefused) {
+  TestLeague t(2);
+  LeagueState state = t.FreshState();
+  ASSERT_EQ(Admit(state, GoodPacket(t), kNow).taken, Admission::Taken::kPacket);
+  const LeagueState before = state;
+  const Admission again = Admit(state, GoodPacket(t), kNow);
+  EXPECT_TRUE(again.already_held);
+  EXPECT_EQ(again.taken, Admission::Taken::kNothing);
+  EXPECT_EQ(again.failed_check, "");
+  EXPECT_EQ(state, before);
 }
 
 TEST(AdmissionTest, AFlippedBitAnywhereIsRefused) {

@@ -79,15 +79,21 @@ int Join(CommandContext& context, const Invocation& invocation) {
 
 int Send(CommandContext& context, const Invocation& invocation) {
   std::string to = invocation.Option("--to");
+  // A folder named on the command line is a sysop's explicit send: the packet is made again.
+  const Resend resend = to.empty() ? Resend::kOnlyWhenChanged : Resend::kAlways;
   if (to.empty()) to = Settings::Read(context.paths.settings).Get(kSendToSetting);
   if (to.empty()) return SendThroughMailer(context);
   // A relative folder is the node folder's, as the door runs send there.
   const fs::path folder = fs::path(to).is_absolute() ? fs::path(to) : context.paths.node / to;
-  const SentPacket sent = SendPacket(context.paths, folder, context.now_utc);
+  const SentPacket sent = SendPacket(context.paths, folder, context.now_utc, resend);
   if (!sent.failed_check.empty()) {
     LogLine(context.paths, context.err, context.now_utc,
             "not sent: this board's packet fails the check: " + sent.failed_check);
     return kRefused;
+  }
+  if (!sent.unchanged_since.empty()) {
+    context.out << UnchangedLine(sent);
+    return kDone;
   }
   context.out << sent.path.string() << "\n";
   return kDone;
@@ -100,9 +106,7 @@ int Toss(CommandContext& context, const Invocation& invocation) {
   const TossReport report =
       TossFiles(context.paths, LeagueFilesIn(inbox), context.now_utc, context.err);
   using O = TossedFile::Outcome;
-  context.out << "tossed " << report.files.size() << " files: " << report.Count(O::kTaken)
-              << " taken, " << report.Count(O::kRefused) << " refused, "
-              << report.Count(O::kLeftForLater) << " left for the next run\n";
+  context.out << report.Summary();
   return report.Count(O::kRefused) > 0 ? kRefused : kDone;
 }
 

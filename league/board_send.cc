@@ -87,7 +87,8 @@ Packet PacketOfPlayerFile(const std::vector<PlayerRecord>& records, int64_t now)
   return packet;
 }
 
-SentPacket SendPacket(const LeaguePaths& paths, const fs::path& folder, int64_t now) {
+SentPacket SendPacket(const LeaguePaths& paths, const fs::path& folder, int64_t now,
+                      Resend resend) {
   LeagueLock lock(paths);
   std::optional<LeagueState> state = ReadStateFile(paths.state);
   if (!state) throw FileError(paths.state.string(), "is missing: this board has joined no league");
@@ -102,14 +103,23 @@ SentPacket SendPacket(const LeaguePaths& paths, const fs::path& folder, int64_t 
   packet.from = *address;
   packet.sequence = NextSequence(paths, now);
   packet.made = now;
-  if (packet.players.size() > kMostPlayersInPacket) return {{}, "more players than a packet holds"};
-  if (const auto broken = BrokenRule(packet)) return {{}, "plausibility: " + std::string(*broken)};
+  if (packet.players.size() > kMostPlayersInPacket) {
+    return {{}, "more players than a packet holds", {}};
+  }
+  if (const auto broken = BrokenRule(packet)) {
+    return {{}, "plausibility: " + std::string(*broken), {}};
+  }
   const std::string file = SignedPacket(packet, key);
   // The board's own state takes it as every other board will: a packet the others would
   // refuse is not sent.
   LeagueState own = *state;
   const Admission admission = Admit(own, file, now);
-  if (admission.taken != Admission::Taken::kPacket) return {{}, admission.failed_check};
+  if (admission.taken != Admission::Taken::kPacket) return {{}, admission.failed_check, {}};
+  const Snapshot* last = state->Find(packet.from, packet.month);
+  if (resend == Resend::kOnlyWhenChanged && last != nullptr && last->players == packet.players) {
+    packet.sequence = last->sequence;
+    return {{}, {}, PacketFileName(packet)};
+  }
 
   ReplaceFile(paths.sequence, std::to_string(packet.sequence) + "\n");
   fs::create_directories(folder);
@@ -117,7 +127,11 @@ SentPacket SendPacket(const LeaguePaths& paths, const fs::path& folder, int64_t 
   ReplaceFile(path, file);
   WriteStateFile(paths.state, own);
   WriteLeagueBulletins(paths, settings, own);
-  return {path, {}};
+  return {path, {}, {}};
+}
+
+std::string UnchangedLine(const SentPacket& sent) {
+  return "unchanged since " + sent.unchanged_since + ": no new packet\n";
 }
 
 }  // namespace zandrel::league

@@ -15,16 +15,29 @@ namespace zandrel::league {
 // no record covers `now`'s UTC month with no players.
 Packet PacketOfPlayerFile(const std::vector<PlayerRecord>& records, int64_t now);
 
+// Whether a packet is made when it would carry the same players as the one this board last
+// sent for its month (the board's own snapshot): every board already holds that one, and the
+// hub re-sends it daily, so only a sysop's explicit send makes it again.
+enum class Resend { kOnlyWhenChanged, kAlways };
+
 // Makes this board's packet and writes it, signed with league/board.key, into `folder` under
 // its unique name (written whole and renamed into place, so a reader never sees half of it);
 // the board's own state takes it too. Reads Zandrel.dat under the door's own standings lock.
 // The sequence is one above the last sent, and never below `now` in seconds, so it grows even
 // across a lost league folder. The packet's path; FileError when a file cannot be used, and
 // a failed_check (the packet is not written) when the player file breaks the league's rules.
+// With kOnlyWhenChanged and the same players, nothing is written: `unchanged_since` names the
+// packet last sent.
 struct SentPacket {
   std::filesystem::path path;
   std::string failed_check;
+  std::string unchanged_since;
 };
-SentPacket SendPacket(const LeaguePaths& paths, const std::filesystem::path& folder, int64_t now);
+SentPacket SendPacket(const LeaguePaths& paths, const std::filesystem::path& folder, int64_t now,
+                      Resend resend);
+
+// What send says when nothing was written: "unchanged since NAME: no new packet", its line end
+// included.
+std::string UnchangedLine(const SentPacket& sent);
 
 }  // namespace zandrel::league

@@ -55,7 +55,8 @@ class SendPacketTest : public ::testing::Test {
 };
 
 TEST_F(SendPacketTest, WritesASignedPacketAndTheBoardsOwnStateTakesIt) {
-  const SentPacket first = SendPacket(paths_, scratch_.path() / "out", kNow);
+  const SentPacket first =
+      SendPacket(paths_, scratch_.path() / "out", kNow, Resend::kOnlyWhenChanged);
   ASSERT_EQ(first.failed_check, "");
   EXPECT_EQ(first.path.filename(), "7_2-250-2-0_" + std::to_string(kNow) + ".zlp");
   const PacketReading reading = VerifiedPacket(ReadAll(first.path), league_.keys[1].public_key());
@@ -65,17 +66,46 @@ TEST_F(SendPacketTest, WritesASignedPacketAndTheBoardsOwnStateTakesIt) {
   ASSERT_EQ(state->snapshots.size(), 1u);
   EXPECT_NE(ReadAll(scratch_.path() / "LeagueRulk.asc").find("ANN LEE"), std::string::npos);
 
-  // The same second again: the sequence still grows.
-  const SentPacket second = SendPacket(paths_, scratch_.path() / "out", kNow);
+  // Asked again in the same second: the sequence still grows.
+  const SentPacket second = SendPacket(paths_, scratch_.path() / "out", kNow, Resend::kAlways);
   EXPECT_EQ(second.path.filename(), "7_2-250-2-0_" + std::to_string(kNow + 1) + ".zlp");
 }
 
 TEST_F(SendPacketTest, APlayerFileThatBreaksTheRulesIsNotSent) {
   WritePlayerFile(scratch_.path() / "Zandrel.dat",
                   {MakeRecord("ANN LEE", "12-12-2026", "950", "200", "150", "XXX", "3")});
-  const SentPacket sent = SendPacket(paths_, scratch_.path() / "out", kNow);
+  const SentPacket sent =
+      SendPacket(paths_, scratch_.path() / "out", kNow, Resend::kOnlyWhenChanged);
   EXPECT_EQ(sent.failed_check, "plausibility: a total of more than 300 pins a game");
   EXPECT_FALSE(fs::exists(scratch_.path() / "out"));
+}
+
+TEST_F(SendPacketTest, TheSamePlayersMakeNoNewPacketUnlessOneIsAskedFor) {
+  const fs::path out = scratch_.path() / "out";
+  const SentPacket first = SendPacket(paths_, out, kNow, Resend::kOnlyWhenChanged);
+  ASSERT_FALSE(first.path.empty());
+  const std::string sequence = ReadAll(paths_.sequence);
+  const std::string state = ReadAll(paths_.state);
+
+  const SentPacket same = SendPacket(paths_, out, kNow + 60, Resend::kOnlyWhenChanged);
+  EXPECT_TRUE(same.path.empty());
+  EXPECT_EQ(same.failed_check, "");
+  EXPECT_EQ(same.unchanged_since, first.path.filename().string());
+  EXPECT_EQ(UnchangedLine(same),
+            "unchanged since " + first.path.filename().string() + ": no new packet\n");
+  EXPECT_EQ(ReadAll(paths_.sequence), sequence);
+  EXPECT_EQ(ReadAll(paths_.state), state);
+  EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
+
+  const SentPacket asked = SendPacket(paths_, out, kNow + 120, Resend::kAlways);
+  EXPECT_EQ(asked.path.filename(), "7_2-250-2-0_" + std::to_string(kNow + 120) + ".zlp");
+
+  // One game more: a new packet.
+  WritePlayerFile(scratch_.path() / "Zandrel.dat",
+                  {MakeRecord("ANN LEE", "12-13-2026", "600", "200", "150", "XXXX", "4")});
+  const SentPacket changed = SendPacket(paths_, out, kNow + 180, Resend::kOnlyWhenChanged);
+  EXPECT_EQ(changed.path.filename(), "7_2-250-2-0_" + std::to_string(kNow + 180) + ".zlp");
+  EXPECT_EQ(changed.unchanged_since, "");
 }
 
 }  // namespace

@@ -35,21 +35,16 @@ std::optional<Standing> ParseStanding(std::string_view rest) {
 }
 
 std::optional<CloseRecord> ParseBody(std::string_view body) {
-  if (!LooksLikeCloseRecord(body)) return std::nullopt;
-  body.remove_prefix(kCloseVersionLine.size() + 1);
-  std::optional<FieldLines> lines = FieldLines::Split(body);
-  if (!lines) return std::nullopt;
-  const auto league = lines->Expect("league");
-  const auto epoch = league ? lines->Expect("epoch") : std::nullopt;
-  const auto month = epoch ? lines->Expect("month") : std::nullopt;
-  const auto made = month ? lines->Expect("made") : std::nullopt;
-  const auto count = made ? lines->Expect("standings") : std::nullopt;
-  if (!count) return std::nullopt;
-  const auto league_number = ParseNumber(*league, 1, kLargestLeagueNumber);
-  const auto epoch_number = ParseNumber(*epoch, 1, kLargestLeagueNumber);
-  const auto month_value = ParseMonth(*month);
-  const auto made_value = ParseUtc(*made);
-  const auto standings = ParseNumber(*count, 0, kMostStandings);
+  std::optional<FieldLines> lines = FieldLines::AfterVersion(body, kCloseVersionLine);
+  const auto head =
+      lines ? lines->ExpectEach({"league", "epoch", "month", "made", "standings"}) : std::nullopt;
+  if (!head) return std::nullopt;
+  const auto& [league, epoch, month, made, count] = *head;
+  const auto league_number = ParseNumber(league, 1, kLargestLeagueNumber);
+  const auto epoch_number = ParseNumber(epoch, 1, kLargestLeagueNumber);
+  const auto month_value = ParseMonth(month);
+  const auto made_value = ParseUtc(made);
+  const auto standings = ParseNumber(count, 0, kMostStandings);
   if (!league_number || !epoch_number || !month_value || !made_value || !standings) {
     return std::nullopt;
   }

@@ -35,9 +35,9 @@ class LeaguePageTest : public ::testing::Test {
     std::vector<ScreenModel> pictures;
     fake_.waiter.OnWait([&] {
       ScreenModel screen;
-      screen.Feed(fake_.serial.sent());
+      screen.Feed(fake_.line.sent());
       pictures.push_back(screen);
-      fake_.serial.Type("\r");
+      fake_.line.Type("\r");
     });
     ShowHighScores(fake_.door().session);
     ShowLeaguePage(fake_.door().session);
@@ -48,23 +48,23 @@ class LeaguePageTest : public ::testing::Test {
 };
 
 TEST_F(LeaguePageTest, WithoutALeagueStateNothingMoreIsSent) {
-  fake_.waiter.OnWait([&] { fake_.serial.Type("\r"); });
+  fake_.waiter.OnWait([&] { fake_.line.Type("\r"); });
   ShowHighScores(fake_.door().session);
-  const std::string high_scores_alone = fake_.serial.sent();
+  const std::string high_scores_alone = fake_.line.sent();
   const std::string sysop_alone = fake_.local_bytes();
   ShowLeaguePage(fake_.door().session);
-  EXPECT_EQ(fake_.serial.sent(), high_scores_alone);
+  EXPECT_EQ(fake_.line.sent(), high_scores_alone);
   EXPECT_EQ(fake_.local_bytes(), sysop_alone);
 }
 
 TEST_F(LeaguePageTest, ADamagedLeagueStateSkipsThePage) {
   fs::create_directories(fake_.directory / "league");
   fake_.WriteFile("league/league.state", "zandrel-league state 1\nleague x\n");
-  fake_.waiter.OnWait([&] { fake_.serial.Type("\r"); });
+  fake_.waiter.OnWait([&] { fake_.line.Type("\r"); });
   ShowHighScores(fake_.door().session);
-  const std::string high_scores_alone = fake_.serial.sent();
+  const std::string high_scores_alone = fake_.line.sent();
   ShowLeaguePage(fake_.door().session);
-  EXPECT_EQ(fake_.serial.sent(), high_scores_alone);
+  EXPECT_EQ(fake_.line.sent(), high_scores_alone);
 }
 
 TEST_F(LeaguePageTest, ShowsTheLeaguesTopTenWithTheirBoardsAfterTheStandings) {

@@ -52,33 +52,25 @@ bool LooksLikeLeagueFile(std::string_view file) {
 }
 
 std::optional<LeagueFile> ParseLeagueFileBody(std::string_view body) {
-  if (!LooksLikeLeagueFile(body)) return std::nullopt;
-  body.remove_prefix(kLeagueFileVersionLine.size() + 1);
-  std::optional<FieldLines> lines = FieldLines::Split(body);
-  if (!lines) return std::nullopt;
-  const auto number = lines->Expect("league");
-  const auto name = lines->Expect("name");
-  const auto epoch = lines->Expect("epoch");
-  const auto serial = lines->Expect("serial");
-  const auto coordinator = lines->Expect("coordinator");
-  const auto hub = lines->Expect("hub");
-  const auto members = lines->Expect("members");
-  if (!number || !name || !epoch || !serial || !coordinator || !hub || !members) {
-    return std::nullopt;
-  }
+  std::optional<FieldLines> lines = FieldLines::AfterVersion(body, kLeagueFileVersionLine);
+  const auto head = lines ? lines->ExpectEach({"league", "name", "epoch", "serial", "coordinator",
+                                               "hub", "members"})
+                          : std::nullopt;
+  if (!head) return std::nullopt;
+  const auto& [number, name, epoch, serial, coordinator, hub, members] = *head;
   LeagueFile league;
-  const auto number_value = ParseNumber(*number, 1, kLargestNumber);
-  const auto epoch_value = ParseNumber(*epoch, 1, kLargestNumber);
-  const auto serial_value = ParseNumber(*serial, 0, kLargestNumber);
-  const auto coordinator_key = ParsePublicKeyText(*coordinator);
-  const auto hub_address = ParseFtnAddress(*hub);
-  const auto count = ParseNumber(*members, 0, kMostMembers);
+  const auto number_value = ParseNumber(number, 1, kLargestNumber);
+  const auto epoch_value = ParseNumber(epoch, 1, kLargestNumber);
+  const auto serial_value = ParseNumber(serial, 0, kLargestNumber);
+  const auto coordinator_key = ParsePublicKeyText(coordinator);
+  const auto hub_address = ParseFtnAddress(hub);
+  const auto count = ParseNumber(members, 0, kMostMembers);
   if (!number_value || !epoch_value || !serial_value || !coordinator_key || !hub_address ||
-      !count || name->empty() || name->size() > kLongestLeagueName) {
+      !count || name.empty() || name.size() > kLongestLeagueName) {
     return std::nullopt;
   }
   league = {*number_value,
-            VisibleText(*name),
+            VisibleText(name),
             *epoch_value,
             *serial_value,
             *coordinator_key,

@@ -65,22 +65,27 @@ int SendThroughMailer(CommandContext& context) {
   const LeaguePaths& paths = context.paths;
   const MailerSettings settings = ReadMailerSettingsOf(paths);
   const Board board = JoinedBoard(paths);
-  const SentPacket sent = SendPacket(paths, paths.folder / "outgoing", context.now_utc);
+  const SentPacket sent =
+      SendPacket(paths, paths.folder / "outgoing", context.now_utc, Resend::kOnlyWhenChanged);
   if (!sent.failed_check.empty()) {
     LogLine(paths, context.err, context.now_utc,
             "not sent: this board's packet fails the check: " + sent.failed_check);
     return kRefused;
   }
-  const std::optional<std::string> bytes = ReadWholeFile(sent.path);
-  if (!bytes) throw FileError(sent.path.string(), errno);
   OutboundSpool spool = SpoolOf(settings);
-  const std::string name = sent.path.filename().string();
-  for (const FtnAddress& to : Destinations(board.state.league, board.own)) {
-    spool.Put(to, name, *bytes);
+  if (!sent.unchanged_since.empty()) {
+    context.out << UnchangedLine(sent);
+  } else {
+    const std::optional<std::string> bytes = ReadWholeFile(sent.path);
+    if (!bytes) throw FileError(sent.path.string(), errno);
+    const std::string name = sent.path.filename().string();
+    for (const FtnAddress& to : Destinations(board.state.league, board.own)) {
+      spool.Put(to, name, *bytes);
+    }
+    if (board.own == board.state.league.hub) HoldOwnPacket(paths, *bytes);
+    fs::remove(sent.path);
+    context.out << "sent " << name << "\n";
   }
-  if (board.own == board.state.league.hub) HoldOwnPacket(paths, *bytes);
-  fs::remove(sent.path);
-  context.out << "sent " << name << "\n";
   QueueSpool(context, spool);
   return kDone;
 }
@@ -96,9 +101,7 @@ int TossFromMailer(CommandContext& context) {
   }
   const TossReport report = TossFiles(paths, files, context.now_utc, context.err);
   using O = TossedFile::Outcome;
-  context.out << "tossed " << report.files.size() << " files: " << report.Count(O::kTaken)
-              << " taken, " << report.Count(O::kRefused) << " refused, "
-              << report.Count(O::kLeftForLater) << " left for the next run\n";
+  context.out << report.Summary();
   OutboundSpool spool = SpoolOf(settings);
   if (board.own == board.state.league.hub) RunHubRound(context, report, spool);
   QueueSpool(context, spool);

@@ -25,43 +25,30 @@ bool IsDate(std::string_view text) {
   return day >= 1 && day <= DaysIn(*month);
 }
 
-// The head lines every packet starts with, from lines already split.
+// The head lines every packet starts with, after its version line.
 std::optional<PacketClaim> ReadClaim(FieldLines& lines) {
-  const auto league = lines.Expect("league");
-  const auto epoch = league ? lines.Expect("epoch") : std::nullopt;
-  const auto from = epoch ? lines.Expect("from") : std::nullopt;
-  if (!from) return std::nullopt;
-  const auto league_number = ParseNumber(*league, 1, kLargestLeagueNumber);
-  const auto epoch_number = ParseNumber(*epoch, 1, kLargestLeagueNumber);
-  const auto address = ParseFtnAddress(*from);
+  const auto head = lines.ExpectEach({"league", "epoch", "from"});
+  if (!head) return std::nullopt;
+  const auto& [league, epoch, from] = *head;
+  const auto league_number = ParseNumber(league, 1, kLargestLeagueNumber);
+  const auto epoch_number = ParseNumber(epoch, 1, kLargestLeagueNumber);
+  const auto address = ParseFtnAddress(from);
   if (!league_number || !epoch_number || !address) return std::nullopt;
   return PacketClaim{*league_number, *epoch_number, *address};
 }
 
-std::optional<FieldLines> LinesAfterVersion(std::string_view text) {
-  std::optional<FieldLines> lines = FieldLines::Split(text);
-  if (!lines) return std::nullopt;
-  const std::string_view version = kPacketVersionLine.substr(0, kPacketVersionLine.rfind(' '));
-  const auto number = lines->Expect(version);
-  if (!number || *number != kPacketVersionLine.substr(version.size() + 1)) return std::nullopt;
-  return lines;
-}
-
 std::optional<Packet> ParseBody(std::string_view body) {
-  std::optional<FieldLines> lines = LinesAfterVersion(body);
-  if (!lines) return std::nullopt;
-  const std::optional<PacketClaim> claim = ReadClaim(*lines);
-  if (!claim) return std::nullopt;
+  std::optional<FieldLines> lines = FieldLines::AfterVersion(body, kPacketVersionLine);
+  const std::optional<PacketClaim> claim = lines ? ReadClaim(*lines) : std::nullopt;
+  const auto head =
+      claim ? lines->ExpectEach({"month", "sequence", "made", "players"}) : std::nullopt;
+  if (!head) return std::nullopt;
+  const auto& [month, sequence, made, players] = *head;
   Packet packet{claim->league, claim->epoch, claim->from, {}, 0, 0, {}};
-  const auto month = lines->Expect("month");
-  const auto sequence = lines->Expect("sequence");
-  const auto made = lines->Expect("made");
-  const auto players = lines->Expect("players");
-  if (!month || !sequence || !made || !players) return std::nullopt;
-  const auto month_value = ParseMonth(*month);
-  const auto sequence_value = ParseNumber(*sequence, 1, kLargestSequence);
-  const auto made_value = ParseUtc(*made);
-  const auto count = ParseNumber(*players, 0, kMostPlayersInPacket);
+  const auto month_value = ParseMonth(month);
+  const auto sequence_value = ParseNumber(sequence, 1, kLargestSequence);
+  const auto made_value = ParseUtc(made);
+  const auto count = ParseNumber(players, 0, kMostPlayersInPacket);
   if (!month_value || !sequence_value || !made_value || !count) return std::nullopt;
   packet.month = *month_value;
   packet.sequence = *sequence_value;
@@ -126,7 +113,8 @@ std::optional<PacketClaim> ClaimOfPacket(std::string_view file) {
     if (end == std::string_view::npos) return std::nullopt;
     head_size = end + 1;
   }
-  std::optional<FieldLines> lines = LinesAfterVersion(file.substr(0, head_size));
+  std::optional<FieldLines> lines =
+      FieldLines::AfterVersion(file.substr(0, head_size), kPacketVersionLine);
   return lines ? ReadClaim(*lines) : std::nullopt;
 }
 

@@ -54,6 +54,14 @@ std::optional<FieldLines> FieldLines::Split(std::string_view body) {
   return lines;
 }
 
+std::optional<FieldLines> FieldLines::AfterVersion(std::string_view body,
+                                                   std::string_view version_line) {
+  if (!body.starts_with(version_line) || !body.substr(version_line.size()).starts_with('\n')) {
+    return std::nullopt;
+  }
+  return Split(body.substr(version_line.size() + 1));
+}
+
 std::optional<std::string_view> FieldLines::Expect(std::string_view key) {
   if (AtEnd()) return std::nullopt;
   const std::string_view line = lines_[next_];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,14 +30,33 @@ std::optional<std::string_view> VerifiedBody(std::string_view file, const Public
 bool EndsInSignature(std::string_view file);
 
 // The lines of a body in order, each split at its first space. A reader walks them with
-// Expect, which fails on any line but the one named.
+// Expect, which fails on any line but the one named. Every signed file begins with its
+// version line and then head lines in a fixed order: AfterVersion and ExpectEach read them.
 class FieldLines {
  public:
   // nullopt when the body does not end in LF or holds a CR or NUL.
   static std::optional<FieldLines> Split(std::string_view body);
 
+  // The lines after the body's first, which must be `version_line` whole; nullopt otherwise,
+  // or when Split refuses the rest.
+  static std::optional<FieldLines> AfterVersion(std::string_view body,
+                                                std::string_view version_line);
+
   // The value of the next line when its key is `key`; nullopt otherwise (and at the end).
   std::optional<std::string_view> Expect(std::string_view key);
+
+  // The values of the next lines when their keys are `keys`, in that order; nullopt when one
+  // is not.
+  template <size_t N>
+  std::optional<std::array<std::string_view, N>> ExpectEach(const std::string_view (&keys)[N]) {
+    std::array<std::string_view, N> values;
+    for (size_t i = 0; i < N; ++i) {
+      const std::optional<std::string_view> value = Expect(keys[i]);
+      if (!value) return std::nullopt;
+      values[i] = *value;
+    }
+    return values;
+  }
   bool AtEnd() const { return next_ == lines_.size(); }
 
  private:

@@ -80,7 +80,9 @@ TossedFile TossOne(LeagueState& state, const fs::path& file, int64_t now) {
     return tossed;
   }
   tossed.admission = Admit(state, read.bytes, now);
-  if (tossed.admission.taken != Admission::Taken::kNothing) {
+  if (tossed.admission.already_held) {
+    tossed.outcome = Outcome::kAlreadyHeld;
+  } else if (tossed.admission.taken != Admission::Taken::kNothing) {
     tossed.outcome = Outcome::kTaken;
     tossed.bytes = read.bytes;
   }
@@ -109,6 +111,17 @@ size_t TossReport::Count(TossedFile::Outcome outcome) const {
       files.begin(), files.end(), [&](const TossedFile& f) { return f.outcome == outcome; }));
 }
 
+std::string TossReport::Summary() const {
+  std::string text = "tossed " + std::to_string(files.size()) +
+                     " files: " + std::to_string(Count(Outcome::kTaken)) + " taken, " +
+                     std::to_string(Count(Outcome::kRefused)) + " refused, " +
+                     std::to_string(Count(Outcome::kLeftForLater)) + " left for the next run";
+  if (const size_t held = Count(Outcome::kAlreadyHeld); held > 0) {
+    text += ", " + std::to_string(held) + " already held";
+  }
+  return text + "\n";
+}
+
 TossReport TossFiles(const LeaguePaths& paths, const std::vector<fs::path>& files, int64_t now,
                      std::ostream& err) {
   LeagueLock lock(paths);
@@ -131,7 +144,7 @@ TossReport TossFiles(const LeaguePaths& paths, const std::vector<fs::path>& file
   }
   for (const TossedFile& tossed : report.files) {
     const std::string name = tossed.file.filename().string();
-    if (tossed.outcome == Outcome::kTaken) {
+    if (tossed.outcome == Outcome::kTaken || tossed.outcome == Outcome::kAlreadyHeld) {
       std::error_code ignored;
       fs::remove(tossed.file, ignored);
     } else if (tossed.outcome == Outcome::kRefused) {

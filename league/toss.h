@@ -24,7 +24,7 @@ std::vector<std::filesystem::path> LeagueFilesIn(const std::filesystem::path& fo
 inline constexpr int64_t kSettleSeconds = 120;
 
 struct TossedFile {
-  enum class Outcome { kTaken, kRefused, kLeftForLater };
+  enum class Outcome { kTaken, kRefused, kLeftForLater, kAlreadyHeld };
   std::filesystem::path file;  // where it was in the inbox
   Outcome outcome = Outcome::kRefused;
   Admission admission;
@@ -34,14 +34,18 @@ struct TossedFile {
 struct TossReport {
   std::vector<TossedFile> files;
   size_t Count(TossedFile::Outcome outcome) const;
+  // "tossed 3 files: 1 taken, 1 refused, 0 left for the next run", and ", 1 already held"
+  // when a file was; with its line end.
+  std::string Summary() const;
 };
 
 // Tosses the files, each checked by Admit before anything of it is believed (see admission.h):
 // under the LeagueLock the state is read once, every file applied or refused, then the state,
 // the league file held (when a newer one was taken) and the bulletins written whole, once.
-// A taken file is removed; a refused one is moved to league/bad/ with one log line naming it
-// and the check it failed. The same files tossed again, or in any order, leave the same state
-// and bulletins byte for byte. FileError when the board has joined no league.
+// A taken file is removed, and so is a packet held already, quietly; a refused one is moved to
+// league/bad/ with one log line naming it and the check it failed. The same files tossed again,
+// or in any order, leave the same state and bulletins byte for byte. FileError when the board
+// has joined no league.
 TossReport TossFiles(const LeaguePaths& paths, const std::vector<std::filesystem::path>& files,
                      int64_t now, std::ostream& err);
 

@@ -81,6 +81,32 @@ TEST_F(TossTest, MovesARefusedFileToBadWithOneLogLine) {
   EXPECT_EQ(err.str(), "zandrel-league: refused 8_2-250-2-0_5.zlp: league number\n");
 }
 
+// The hub's daily re-send brings a member the packets it holds already: those are dropped
+// quietly; another packet of a sequence not newer is still refused.
+TEST_F(TossTest, APacketHeldAlreadyIsDroppedQuietlyAndAnotherOfItsSequenceIsRefused) {
+  const Packet held = league_.PacketOf(1, 5, {Player("ANN LEE", 2, 150)});
+  Deliver(PacketFileName(held), league_.Signed(held, 1));
+  ASSERT_EQ(Toss().Count(TossedFile::Outcome::kTaken), 1u);
+  const std::string state_before = ReadAll(paths_.state);
+
+  Deliver(PacketFileName(held), league_.Signed(held, 1));
+  Packet other = held;
+  other.players = {Player("ANN LEE", 3, 150)};
+  Deliver("7_2-250-2-0_5x.zlp", league_.Signed(other, 1));
+  std::ostringstream err;
+  const TossReport report = TossFiles(paths_, LeagueFilesIn(inbox_), kNow, err);
+  ASSERT_EQ(report.files.size(), 2u);
+  EXPECT_EQ(report.files[0].outcome, TossedFile::Outcome::kAlreadyHeld);
+  EXPECT_EQ(report.files[1].outcome, TossedFile::Outcome::kRefused);
+  EXPECT_EQ(report.Summary(),
+            "tossed 2 files: 0 taken, 1 refused, 0 left for the next run, 1 already held\n");
+  EXPECT_TRUE(fs::is_empty(inbox_));
+  EXPECT_FALSE(fs::exists(paths_.bad / PacketFileName(held)));
+  EXPECT_TRUE(fs::exists(paths_.bad / "7_2-250-2-0_5x.zlp"));
+  EXPECT_EQ(err.str(), "zandrel-league: refused 7_2-250-2-0_5x.zlp: sequence not newer\n");
+  EXPECT_EQ(ReadAll(paths_.state), state_before);
+}
+
 TEST_F(TossTest, ASecondRefusalOfTheSameNameKeepsBoth) {
   for (int run = 0; run < 2; ++run) {
     Deliver("x.zlp", "garbage " + std::to_string(run));

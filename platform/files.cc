@@ -99,16 +99,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   return content;
 }
 
-void ReplaceFile(const fs::path& linked_path, std::string_view bytes) {
-  // Sysops link one file into several node folders to share it: replacing the link itself
-  // would split them.
-  const fs::path path = FollowLinks(linked_path);
-  // A name of this process's own, created afresh: a planted file or link cannot be followed.
-  const fs::path temporary = TemporaryBeside(path);
-  unlink(temporary.c_str());  // left by a crashed run that had the same process number
-  const int fd =
-      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileError(path.string(), errno);
+void WriteAll(int fd, std::string_view bytes, const fs::path& path, const fs::path& temporary) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -121,6 +112,19 @@ void ReplaceFile(const fs::path& linked_path, std::string_view bytes) {
     }
     done += static_cast<size_t>(n);
   }
+}
+
+void ReplaceFile(const fs::path& linked_path, std::string_view bytes) {
+  // Sysops link one file into several node folders to share it: replacing the link itself
+  // would split them.
+  const fs::path path = FollowLinks(linked_path);
+  // A name of this process's own, created afresh: a planted file or link cannot be followed.
+  const fs::path temporary = TemporaryBeside(path);
+  unlink(temporary.c_str());  // left by a crashed run that had the same process number
+  const int fd =
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError(path.string(), errno);
+  WriteAll(fd, bytes, path, temporary);
   if (fsync(fd) != 0 || close(fd) != 0) {
     const int error = errno;
     unlink(temporary.c_str());

@@ -30,6 +30,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // directory itself cannot be synced is the new file already in place.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes all of `bytes` to `fd`, the temporary file that is to replace `path`, again after a
+// short or an interrupted write. When the disk takes no more, closes `fd`, removes `temporary`
+// and throws FileError naming `path`, so that the old file stays as it was.
+void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path,
+              const std::filesystem::path& temporary);
+
 // Makes and removes the temporary file that ReplaceFile would write; FileError when the
 // folder does not allow it.
 void CheckReplaceable(const std::filesystem::path& path);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -27,21 +28,6 @@ bool ReadUpTo(int fd, size_t limit, std::string& bytes) {
     bytes.append(buffer, static_cast<size_t>(n));
   }
   return true;
-}
-
-void WriteAll(int fd, std::string_view bytes, const fs::path& path, const fs::path& temporary) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      close(fd);
-      unlink(temporary.c_str());
-      throw FileError(path.string(), error);
-    }
-    done += static_cast<size_t>(n);
-  }
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ std::optional<std::string> ReadDropFile(Session& session) {
 }
 
 void OpenCallerLine(Session& session) {
-  SerialPort& line = session.os.serial;
+  CallerLine& line = session.os.line;
   const std::string& port = session.node.com_port_text;
   if (!session.local() && port.size() == 4 && port.starts_with("COM") && port[3] >= '1' &&
       port[3] <= '4') {

@@ -30,7 +30,7 @@ TEST(NodeSetupTest, AMissingConfigurationNamesTheFileAsTyped) {
   EXPECT_EQ(Row(s, 2), "for Zandrel03.cfg in the current path and/or run \"Rulkcfg.exe\" first.");
   EXPECT_EQ(s.At(1, 1).attribute, (TextAttribute{15, 0}));
   EXPECT_EQ(f.speaker.tones(), (std::vector<Tone>{{1800, 75}, {1400, 75}}));
-  EXPECT_EQ(f.serial.sent(), "");
+  EXPECT_EQ(f.line.sent(), "");
 }
 
 TEST(NodeSetupTest, AMissingDropFileGivesErrorTwo) {
@@ -41,7 +41,7 @@ TEST(NodeSetupTest, AMissingDropFileGivesErrorTwo) {
   EXPECT_EQ(Row(s, 1), "Error #2 - bbs/dorinfo1.def invalid or missing.");
   EXPECT_EQ(Row(s, 2), "Please check path given in Rulkcfg.exe");
   EXPECT_EQ(f.speaker.tones().size(), 2u);
-  EXPECT_FALSE(f.serial.is_open());
+  EXPECT_FALSE(f.line.is_open());
 }
 
 TEST(NodeSetupTest, TheDropFileIsFoundWithoutRegardToCase) {
@@ -148,7 +148,7 @@ TEST(NodeSetupTest, OpenCallerLineInItsOrder) {
     f.door().session.node.locked_rate = c.rate;
     f.door().session.caller.baud_text = c.baud;
     OpenCallerLine(f.door().session);
-    EXPECT_EQ(f.serial.calls(), c.calls) << c.name;
+    EXPECT_EQ(f.line.calls(), c.calls) << c.name;
   }
 }
 
@@ -159,7 +159,7 @@ TEST(NodeSetupTest, AnUnknownBbsTypeReadsNoDropFileAndCountsAsRemote) {
   LoadNodeSetup(f.door().session, "1");
   EXPECT_EQ(f.door().session.node.userfile_type, "C");
   EXPECT_FALSE(f.door().session.local());
-  EXPECT_TRUE(f.serial.is_open());
+  EXPECT_TRUE(f.line.is_open());
 }
 
 }  // namespace

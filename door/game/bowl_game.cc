@@ -27,7 +27,7 @@ void StartOfGame(Session& session, GameState& game) {
 void ScoreAndRemark(Session& session, GameState& game, const Throw& thrown) {
   ScoreBall(session, game, thrown);
   // Keys typed while the ball rolled must not place the next one.
-  session.os.serial.ClearRxBuffer();
+  session.os.line.ClearRxBuffer();
   if (session.comments_on) {
     ShowComment(session, game, thrown);
   } else {

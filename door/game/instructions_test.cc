@@ -77,12 +77,12 @@ TEST_F(InstructionsTest, TheMenuBoxIsEmptiedFirst) {
 
 TEST_F(InstructionsTest, KeysAreUpperCasedAndTheLocalKeyWins) {
   td.OpenLine();
-  td.fake.serial.Type("q");
+  td.fake.line.Type("q");
   EXPECT_EQ(GetKey(door().session, KeyWatch::kCallerOnly).key, "Q");
-  td.fake.serial.Type("x");
+  td.fake.line.Type("x");
   td.fake.keyboard.Type('y');
   EXPECT_EQ(GetKey(door().session, KeyWatch::kCallerOnly).key, "Y");
-  EXPECT_TRUE(td.fake.serial.RxBufferEmpty());
+  EXPECT_TRUE(td.fake.line.RxBufferEmpty());
 }
 
 TEST_F(InstructionsTest, APageLeftOpenIsNeverTimedOut) {
@@ -90,10 +90,10 @@ TEST_F(InstructionsTest, APageLeftOpenIsNeverTimedOut) {
   door().session.session_end = 1;  // long past
   int waits = 0;
   td.fake.waiter.OnWait([&] {
-    if (++waits == 3600) td.fake.serial.Type("\r");
+    if (++waits == 3600) td.fake.line.Type("\r");
   });
   WaitForEnter(door().session);
-  EXPECT_TRUE(td.fake.serial.RxBufferEmpty());
+  EXPECT_TRUE(td.fake.line.RxBufferEmpty());
   EXPECT_EQ(waits, 3600);
   EXPECT_EQ(td.transcript(), "");
   EXPECT_EQ(door().session.inactivity_count, 0);
@@ -102,7 +102,7 @@ TEST_F(InstructionsTest, APageLeftOpenIsNeverTimedOut) {
 TEST_F(InstructionsTest, ALostCarrierEndsTheWaitAndTheVisitLogsIt) {
   td.OpenLine();
   td.fake.waiter.OnWait([&] {
-    if (td.fake.waiter.waits() == 2) td.fake.serial.DropCarrier();
+    if (td.fake.waiter.waits() == 2) td.fake.line.DropCarrier();
   });
   const Ending ending = WaitForEnter(door().session);
   EXPECT_EQ(ending, Ending::kCallerGone);
@@ -117,13 +117,13 @@ TEST_F(InstructionsTest, ALostCarrierEndsTheWaitAndTheVisitLogsIt) {
 
   TranscriptDoor gone;
   gone.OpenLine();
-  gone.fake.serial.DropCarrier();
-  gone.fake.serial.Type("\r");
+  gone.fake.line.DropCarrier();
+  gone.fake.line.Type("\r");
   EXPECT_EQ(GetKey(gone.door().session, KeyWatch::kCallerOnly).ending, Ending::kCallerGone);
 }
 
 TEST_F(InstructionsTest, ALocalSessionReadsTheKeyboardWithoutTheLine) {
-  td.fake.serial.Type("\r");  // the line is not open in a local session
+  td.fake.line.Type("\r");  // the line is not open in a local session
   td.fake.waiter.OnWait([&] { td.fake.keyboard.Type('\r'); });
   EXPECT_EQ(GetKey(door().session, KeyWatch::kCallerOnly).key, "\r");
   EXPECT_EQ(td.fake.waiter.waits(), 1);

@@ -29,8 +29,8 @@ class LaneTest : public ::testing::Test {
   Door& door() { return fake.door(); }
   // What the caller received; the sysop's screen must have had the same.
   std::string Sent() {
-    EXPECT_EQ(fake.local_bytes(), fake.serial.sent());
-    return fake.serial.sent();
+    EXPECT_EQ(fake.local_bytes(), fake.line.sent());
+    return fake.line.sent();
   }
   FakeDoor fake;
 };
@@ -148,7 +148,7 @@ TEST_F(FallingPinsTest, TheCallerSeesTheSameFramesAsTheSysop) {
   td.OpenLine();
   thrown.hits[1] = 1;
   ShowFalling();
-  EXPECT_EQ(td.fake.serial.sent(), PinColorAt(5, 11) + "/" + PinColorAt(5, 11) + "\xC4\xC4" +
+  EXPECT_EQ(td.fake.line.sent(), PinColorAt(5, 11) + "/" + PinColorAt(5, 11) + "\xC4\xC4" +
                                        PinColorAt(5, 11) + "\\" + PinColorAt(5, 11) + "  ");
 }
 

@@ -29,7 +29,7 @@ class PinActionTest : public ::testing::Test {
  protected:
   PinActionTest()
       : door_(DoorServices{fake.console, fake.keyboard, fake.clock, fake.speaker, random,
-                           fake.serial, fake.waiter, fake.directory}) {}
+                           fake.line, fake.waiter, fake.directory}) {}
 
   std::set<int> Hits(int ball_no, int column, int stop, std::initializer_list<int> draws,
                      std::initializer_list<int> down = {}) {

@@ -142,16 +142,16 @@ TEST_F(ThrowInputTest, EachCellOfTheBarReadsOneKey) {
 
 TEST_F(ThrowInputTest, TheBarTakesTheCallersLineAndTheLocalKeyWins) {
   td.OpenLine();
-  td.fake.serial.Type(" ");
+  td.fake.line.Type(" ");
   Throw first = TakeThrow(door().session, door().game).thrown;
   // The caller's space and a local key in the same poll: the local key replaces it.
-  td.fake.serial.Type(" ");
+  td.fake.line.Type(" ");
   Type("x");
   RunCurveBar(door().session, ThrowChoice::kThrow, first);
   EXPECT_EQ(first.curve_stop, 42);
   EXPECT_FALSE(td.fake.keyboard.KeyWaiting());
 
-  td.fake.serial.Type("  ");
+  td.fake.line.Type("  ");
   Throw second = TakeThrow(door().session, door().game).thrown;
   RunCurveBar(door().session, ThrowChoice::kThrow, second);
   EXPECT_EQ(second.curve_stop, 26);
@@ -252,8 +252,8 @@ TEST_F(ThrowInputTest, RedrawSendsTheScreenAgainWithTheBallBackInTheMiddle) {
   EXPECT_EQ(sent.substr(ball),
             ColorAt(0, 6, 22, 11) + "O" + kBrown + At(22, 10) + "O " + At(22, 11));
   // The status line is the sysop's alone.
-  EXPECT_EQ(td.fake.serial.sent().find("Current Player"), std::string::npos);
-  EXPECT_NE(td.fake.serial.sent().find(lane), std::string::npos);
+  EXPECT_EQ(td.fake.line.sent().find("Current Player"), std::string::npos);
+  EXPECT_NE(td.fake.line.sent().find(lane), std::string::npos);
 }
 
 }  // namespace

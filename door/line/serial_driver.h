@@ -7,7 +7,7 @@
 
 #include "door/line/line_wait.h"
 #include "door/line/receive_ring.h"
-#include "door/line/serial_port.h"
+#include "door/line/caller_line.h"
 #include "platform/clock.h"
 #include "platform/serial_device.h"
 
@@ -27,7 +27,7 @@ unsigned LineRateFor(uint32_t bits_per_second);
 // Ports 1-4 are /dev/ttyS0-3; a device named on the command line takes the place of whichever
 // port is opened. Destroying the driver closes the port, which puts the device's settings
 // back as they were found.
-class SerialDriver : public SerialPort {
+class SerialDriver : public CallerLine {
  public:
   SerialDriver(SerialDevice& device, Clock& clock, std::string device_override = {});
   ~SerialDriver() override;

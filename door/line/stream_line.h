@@ -7,7 +7,7 @@
 
 #include "door/line/flood_guard.h"
 #include "door/line/receive_ring.h"
-#include "door/line/serial_port.h"
+#include "door/line/caller_line.h"
 #include "door/line/telnet_codec.h"
 #include "door/line/utf8_input.h"
 #include "platform/caller_stream.h"
@@ -32,7 +32,7 @@ struct StreamCoding {
 // Bytes the caller typed wait in the same 128-byte ring as on a serial line. Bytes beyond
 // what a caller can type are a flood and dropped (FloodGuard). A caller who stops reading
 // frees the node after the serial line's stall limit.
-class StreamLine : public SerialPort {
+class StreamLine : public CallerLine {
  public:
   StreamLine(CallerStream& stream, Clock& clock, StreamCoding coding);
   ~StreamLine() override;

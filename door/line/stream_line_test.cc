@@ -18,7 +18,7 @@ int TotalDelay(const FakeClock& clock) {
   return std::accumulate(clock.delays().begin(), clock.delays().end(), 0);
 }
 
-std::string Keys(SerialPort& line) {
+std::string Keys(CallerLine& line) {
   std::string keys;
   while (!line.RxBufferEmpty()) keys.push_back(static_cast<char>(line.ReadByte()));
   return keys;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "door/records/bulletin_frame.h"
 #include "door/records/standings_files.h"
 #include "door/records/standings_text.h"
 #include "door/session/screen_set.h"
@@ -13,19 +14,6 @@
 namespace zandrel {
 
 namespace {
-
-constexpr char kCrLf[] = "\r\n";
-
-// Code page 437 box characters.
-constexpr char kHorizontal = '\xC4', kVertical = '\xB3', kTopLeft = '\xDA', kTopRight = '\xBF',
-               kBottomLeft = '\xC0', kBottomRight = '\xD9', kSquare = '\xFE', kUpperHalf = '\xDF';
-
-std::string Repeat(size_t count, char c) { return std::string(count, c); }
-
-std::string PadTo(std::string text, size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
-}
 
 size_t Listed(const std::vector<PlayerRecord>& records) {
   return std::min(records.size(), kPlacesListed);
@@ -46,37 +34,32 @@ std::string AnsiPlayerRow(size_t place, size_t row, const StandingsLine& line) {
   text += At("1;35", row, 56, line.days + "/");
   text += At("0;35", row, 59, line.games);
   text += At("1;37", row, 68, line.total);
-  return text + kCrLf;
+  return text + kBulletinLineEnd;
 }
 
 std::string AnsiPlaceholderRow(size_t row) {
   constexpr char kDarkGrey[] = "1;30";
   return At(kDarkGrey, row, 4, "Zandrel") + At(kDarkGrey, row, 25, "00-00-0000") +
          At(kDarkGrey, row, 42, "000/000") + At(kDarkGrey, row, 56, "00/00") +
-         At(kDarkGrey, row, 68, "0") + kCrLf;
-}
-
-std::string PlainPlace(size_t place) {
-  return place < 10 ? std::string{kVertical, ' '} + std::to_string(place)
-                    : std::string{kVertical} + std::to_string(place);
+         At(kDarkGrey, row, 68, "0") + kBulletinLineEnd;
 }
 
 std::vector<std::string> PlainHeader(const WinnerRecord& winner, const HighestGame& highest) {
-  const std::string v(1, kVertical);
+  const std::string v(1, kBoxVertical);
   return {
-      kTopLeft + Repeat(27, kHorizontal) + " Zandrel High Scores " + Repeat(28, kHorizontal) +
-          kTopRight,
-      v + "     " + kTopLeft + Repeat(63, kHorizontal) + kTopRight + "      " + v,
+      kBoxTopLeft + Repeat(27, kBoxHorizontal) + " Zandrel High Scores " +
+          Repeat(28, kBoxHorizontal) + kBoxTopRight,
+      v + "     " + kBoxTopLeft + Repeat(63, kBoxHorizontal) + kBoxTopRight + "      " + v,
       v + "     " + v + " Last Month`s Winner: " + PadTo(winner.name, 21) +
           "With: " + PadTo(winner.points, 7) + "Points " + v + "      " + v,
-      v + "     " + kBottomLeft + Repeat(63, kHorizontal) + kBottomRight + "      " + v,
-      v + "   " + kTopLeft + Repeat(68, kHorizontal) + kTopRight + "   " + v,
-      v + "   " + v + "  This Month`s Highest Game " + kSquare + " " + highest.high + " " +
-          "Points " + kSquare + " By: " + PadTo(highest.name, 21) + v + "   " + v,
-      v + "   " + kBottomLeft + Repeat(26, kHorizontal) + " Top 10 Bowlers " +
-          Repeat(27, kHorizontal) + kBottomRight + "   " + v,
+      v + "     " + kBoxBottomLeft + Repeat(63, kBoxHorizontal) + kBoxBottomRight + "      " + v,
+      v + "   " + kBoxTopLeft + Repeat(68, kBoxHorizontal) + kBoxTopRight + "   " + v,
+      v + "   " + v + "  This Month`s Highest Game " + kBoxSquare + " " + highest.high + " " +
+          "Points " + kBoxSquare + " By: " + PadTo(highest.name, 21) + v + "   " + v,
+      v + "   " + kBoxBottomLeft + Repeat(26, kBoxHorizontal) + " Top 10 Bowlers " +
+          Repeat(27, kBoxHorizontal) + kBoxBottomRight + "   " + v,
       v + "      Name              Last Played       High Game/Average       Total     " + v,
-      v + " " + Repeat(74, kUpperHalf) + " " + v,
+      v + " " + Repeat(74, kBoxUpperHalf) + " " + v,
   };
 }
 
@@ -94,7 +77,7 @@ std::filesystem::path BulletinPath(const Session& session, const std::string& co
 std::string AnsiBulletin(const ScreenArt& frame, const std::vector<PlayerRecord>& records,
                          const WinnerRecord& winner) {
   std::string text;
-  for (const std::string& piece : frame) text += piece + kCrLf;
+  for (const std::string& piece : frame) text += piece + kBulletinLineEnd;
   const size_t listed = Listed(records);
   for (size_t place = 1; place <= listed; ++place) {
     text += AnsiPlayerRow(place, 11 + place, LineOf(records[place - 1]));
@@ -112,20 +95,20 @@ std::string AnsiBulletin(const ScreenArt& frame, const std::vector<PlayerRecord>
 std::string PlainBulletin(const std::vector<PlayerRecord>& records, const WinnerRecord& winner) {
   std::string text;
   for (const std::string& line : PlainHeader(winner, MonthsHighestGame(records))) {
-    text += line + kCrLf;
+    text += line + kBulletinLineEnd;
   }
   const size_t listed = Listed(records);
   for (size_t place = 1; place <= listed; ++place) {
     const StandingsLine line = LineOf(records[place - 1]);
     text += PlainPlace(place) + " " + PadTo(line.name, 22) + line.date + Repeat(12, ' ') +
-            line.high + "/" + line.average + Repeat(12, ' ') + PadTo(line.total, 10) + kVertical +
-            kCrLf;
+            line.high + "/" + line.average + Repeat(12, ' ') + PadTo(line.total, 10) +
+            kBoxVertical + kBulletinLineEnd;
   }
   for (size_t place = listed + 1; place <= kPlacesListed; ++place) {
     text += PlainPlace(place) + " Zandrel               00-00-0000            000/000" +
-            "            0         " + kVertical + kCrLf;
+            "            0         " + kBoxVertical + kBulletinLineEnd;
   }
-  text += kBottomLeft + Repeat(76, kHorizontal) + kBottomRight + kCrLf;
+  text += PlainBottomLine();
   return text;
 }
 

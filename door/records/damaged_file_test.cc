@@ -84,7 +84,7 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
     EXPECT_LE(after.size() / kPlayerRecordSize, kMaxPlayers);
     ReloadPlayer(fake.door().session);
 
-    for (int page = 0; page < 10; ++page) fake.serial.Type("\r");
+    for (int page = 0; page < 10; ++page) fake.line.Type("\r");
     ShowStandingsPages(fake.door().session);
     const std::vector<PlayerRecord> records = PlayersOnDisk(fake);
     const WinnerRecord winner{"WINNER", "1,000"};

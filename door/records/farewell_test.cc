@@ -25,7 +25,7 @@ TEST_F(FarewellTest, ThanksTheCallerWritesTheBulletinsAndClears) {
   ShowFarewell(fake_.door().session);
   std::string expected = AllPieces(FarewellArt());
   expected += "\x1b[0;37;40m\x1b[2J";
-  EXPECT_EQ(fake_.serial.sent(), expected);
+  EXPECT_EQ(fake_.line.sent(), expected);
   EXPECT_EQ(fake_.clock.delays(), (std::vector<int>{1500, 500}));
   EXPECT_NE(fake_.ReadFile("HiRulk.ans").find("PLAYER 3"), std::string::npos);
   EXPECT_NE(fake_.ReadFile("HiRulk.asc").find("PLAYER 3"), std::string::npos);
@@ -37,7 +37,7 @@ TEST_F(FarewellTest, ABulletinThatCannotBeWrittenEndsItAtOnce) {
   fake_.door().session.node.ascii_bulletin_path = "no-such-dir/HiRulk.asc";
   EXPECT_THROW(ShowFarewell(fake_.door().session), FileError);
   EXPECT_TRUE(fake_.clock.delays().empty());
-  EXPECT_FALSE(fake_.serial.sent().ends_with("\x1b[2J"));
+  EXPECT_FALSE(fake_.line.sent().ends_with("\x1b[2J"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class HighScoresTest : public ::testing::Test {
   // What the caller sees now.
   ScreenModel CallersScreen() const {
     ScreenModel screen;
-    screen.Feed(fake_.serial.sent());
+    screen.Feed(fake_.line.sent());
     return screen;
   }
   // Shows the pages, taking a picture of the caller's screen at every wait for a key and
@@ -33,7 +33,7 @@ class HighScoresTest : public ::testing::Test {
     fake_.waiter.OnWait([&] {
       if (next >= keys.size()) return;
       pictures.push_back(CallersScreen());
-      fake_.serial.Type(keys[next++]);
+      fake_.line.Type(keys[next++]);
     });
     ShowStandingsPages(fake_.door().session);
     return pictures;
@@ -109,7 +109,7 @@ TEST_F(HighScoresTest, ElevenPlayersMakeTwoPages) {
     EXPECT_EQ(page.Text(5, 30, 12), "ALICE COOPER");
     EXPECT_EQ(page.Text(23, 26, 26), "Press [Enter] to Continue:");
   }
-  const std::string& sent = fake_.serial.sent();
+  const std::string& sent = fake_.line.sent();
   EXPECT_EQ(sent.find("\x1b[22;1H\x1b[K\x1b[21;1H\x1b[K"), sent.find("\x1b[22;1H"))
       << "the list is erased from row 22 up";
 }
@@ -118,7 +118,7 @@ TEST_F(HighScoresTest, OnlyEnterLeavesAPage) {
   PutPlayersOnDisk(fake_, NumberedPlayers(3));
   const std::vector<ScreenModel> waits = ShowPages({"Y", "N", " ", "q", "\x1b", "\n", "\r"});
   EXPECT_EQ(waits.size(), 7u) << "every key but Enter left the page waiting";
-  EXPECT_TRUE(fake_.serial.sent().ends_with(kPressEnter)) << "other keys sent nothing";
+  EXPECT_TRUE(fake_.line.sent().ends_with(kPressEnter)) << "other keys sent nothing";
 }
 
 TEST_F(HighScoresTest, AMissingWinnersFileShowsUnknownAndIsMadeAgain) {
@@ -141,9 +141,9 @@ TEST_F(HighScoresTest, TheScreenOnlyReadsThePlayerFile) {
 
 TEST_F(HighScoresTest, TheListIsWrittenIntoTheFrame) {
   PutPlayersOnDisk(fake_, NumberedPlayers(3));
-  fake_.serial.Type("\r");
+  fake_.line.Type("\r");
   ShowHighScores(fake_.door().session);
-  EXPECT_TRUE(fake_.serial.sent().starts_with(HighScoreFrameArt().front()));
+  EXPECT_TRUE(fake_.line.sent().starts_with(HighScoreFrameArt().front()));
   const ScreenModel screen = CallersScreen();
   EXPECT_EQ(screen.Text(3, 30, 19), "Zandrel High Scores");
   EXPECT_EQ(screen.Text(5, 9, 19), "Last Month's Winner");

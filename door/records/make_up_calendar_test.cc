@@ -171,8 +171,8 @@ TEST_F(MakeUpCalendarTest, BackspaceTakesBackTheLastCharacter) {
 TEST_F(MakeUpCalendarTest, ControlCharactersFromTheCallerAreShownNotObeyed) {
   transcript_.OpenLine();
   door().records.days_text = "XOXOX";
-  transcript_.fake.serial.Type("M\x1b[2J\a");
-  transcript_.fake.serial.Type("\r2\r");
+  transcript_.fake.line.Type("M\x1b[2J\a");
+  transcript_.fake.line.Type("\r2\r");
   ChooseMakeUpDay(door().session, door().records);
   const std::string sent = transcript_.transcript();
   EXPECT_NE(sent.find("\x1b[19;72H^[[2J^G"), std::string::npos);

@@ -173,14 +173,14 @@ TEST_F(PlayerFileTest, AFullFileRefusesANewCaller) {
   EXPECT_EQ(LookUpPlayer(door().session, door().records), Ending::kPlayerFileFull)
       << "the caller was let in";
   ScreenModel caller_screen;
-  caller_screen.Feed(fake_.serial.sent().substr(0, fake_.serial.sent().find("\x1b[0m")));
+  caller_screen.Feed(fake_.line.sent().substr(0, fake_.line.sent().find("\x1b[0m")));
   const std::string refusal = caller_screen.Text(12, 20, 60) + caller_screen.Text(13, 20, 60) +
                               caller_screen.Text(14, 20, 60);
   EXPECT_NE(refusal.find("JOHN"), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("99"), std::string::npos) << refusal;
   EXPECT_EQ(caller_screen.At(12, 20).attribute, (TextAttribute{10, 0}));
   EXPECT_EQ(fake_.clock.delays(), (std::vector<int>{4000, 500}));
-  EXPECT_TRUE(fake_.serial.sent().ends_with("\x1b[0m\x1b[2J")) << "colors reset, screen clear";
+  EXPECT_TRUE(fake_.line.sent().ends_with("\x1b[0m\x1b[2J")) << "colors reset, screen clear";
   EXPECT_EQ(fake_.ReadFile("Zandrel.dat"), before);
 }
 
@@ -211,7 +211,7 @@ TEST_F(PlayerFileTest, AMonthThatFilledDuringTheGameDropsNobodyAndTellsTheCaller
   PutPlayersOnDisk(refused_at_look_up, NumberedPlayers(99));
   EXPECT_EQ(LookUpPlayer(refused_at_look_up.door().session, refused_at_look_up.door().records),
             Ending::kPlayerFileFull);
-  EXPECT_EQ(fake_.serial.sent(), refused_at_look_up.serial.sent());
+  EXPECT_EQ(fake_.line.sent(), refused_at_look_up.line.sent());
   EXPECT_EQ(fake_.clock.delays(), refused_at_look_up.clock.delays());
 
   const std::string log = fake_.ReadFile("zandrel.log");
@@ -342,7 +342,7 @@ TEST_F(PlayerFileTest, AnUnusableFileEndsTheDoorAndIsLeftAlone) {
         EXPECT_EQ(message.find('\n'), std::string::npos);
       }
       EXPECT_EQ(fake.ReadFile("Zandrel.dat"), c.content);
-      EXPECT_TRUE(fake.serial.sent().empty());
+      EXPECT_TRUE(fake.line.sent().empty());
     }
   }
 }
@@ -378,7 +378,7 @@ TEST_F(PlayerFileTest, AHeldLockEndsTheWaitAtTheBound) {
 TEST_F(PlayerFileTest, ACallerWhoHangsUpWhileTheLockIsHeldIsALostCall) {
   FileLock stuck(fake_.directory / "Zandrel.lck");
   ASSERT_TRUE(stuck.Take(fake_.clock, 0, [] { return true; }) == FileLock::Wait::kTaken);
-  fake_.serial.DropCarrier();
+  fake_.line.DropCarrier();
   const Ending stopped = LookUpPlayer(door().session, door().records);
   EXPECT_EQ(stopped, Ending::kCallerGone);
   EXPECT_THROW(EndCall(door(), stopped), ProgramExit);

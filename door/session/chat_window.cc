@@ -100,12 +100,12 @@ Ending ChatWindow(Session& session) {
     // A write that found the caller gone has said nothing to the sysop; the carrier test here
     // tells why the chat ends.
     if (session.caller_gone) return Ending::kCallerGone;
-    if (!session.local() && !session.os.serial.CarrierDetected()) {
+    if (!session.local() && !session.os.line.CarrierDetected()) {
       return EndChatForLostCarrier(session);
     }
     bool typed = false;
-    if (!session.os.serial.RxBufferEmpty()) {
-      chat.Echo(session.os.serial.ReadByte(), kCaller, true);
+    if (!session.os.line.RxBufferEmpty()) {
+      chat.Echo(session.os.line.ReadByte(), kCaller, true);
       typed = true;
     }
     if (session.os.keyboard.KeyWaiting()) {

@@ -44,7 +44,7 @@ class ChatWindowTest : public ::testing::Test {
 TEST_F(ChatWindowTest, OpensWithCaptionAndClosesRestoringFrameAndCursor) {
   f.keyboard.TypeExtended(kAltX);
   ChatWindow(door().session);
-  const std::string& sent = f.serial.sent();
+  const std::string& sent = f.line.sent();
   EXPECT_NE(sent.find("\x1b[1;32;47m\x1b[12;45H Chat Window "), std::string::npos);
   EXPECT_EQ(screen().Text(12, 45, 13), std::string(13, '\xC4'));
   EXPECT_EQ(screen().At(12, 45).attribute, (TextAttribute{15, 7}));
@@ -55,7 +55,7 @@ TEST_F(ChatWindowTest, OpensWithCaptionAndClosesRestoringFrameAndCursor) {
 }
 
 TEST_F(ChatWindowTest, BothSidesTypeInTheirColors) {
-  f.serial.Type("hi");
+  f.line.Type("hi");
   f.keyboard.TypeText("Yo");
   CursorBeforeClosing();
   // Polled in turn: caller, sysop, caller, sysop.
@@ -66,24 +66,24 @@ TEST_F(ChatWindowTest, BothSidesTypeInTheirColors) {
 }
 
 TEST_F(ChatWindowTest, TheFiftyFirstCharacterWrapsToTheNextRow) {
-  f.serial.Type(std::string(51, 'a'));
+  f.line.Type(std::string(51, 'a'));
   EXPECT_EQ(CursorBeforeClosing(), (CursorPosition{14, 26}));
 }
 
 TEST_F(ChatWindowTest, AFullLastRowClearsTheWindow) {
-  f.serial.Type(std::string(51 * 8, 'a') + std::string(51, 'b'));
+  f.line.Type(std::string(51 * 8, 'a') + std::string(51, 'b'));
   const CursorPosition at = CursorBeforeClosing();
   EXPECT_EQ(at, (CursorPosition{13, 26}));
 }
 
 TEST_F(ChatWindowTest, EnterStartsTheNextRowAndOnRowTwentyOneClears) {
-  f.serial.Type("one\r");
+  f.line.Type("one\r");
   EXPECT_EQ(CursorBeforeClosing(), (CursorPosition{14, 26}));
 
   FakeDoor g;
   g.OpenLine();
   g.door().session.ext_key = kAltC;
-  g.serial.Type("\r\r\r\r\r\r\r\rlast\r");
+  g.line.Type("\r\r\r\r\r\r\r\rlast\r");
   CursorPosition at;
   ScreenModel last;
   g.waiter.OnWait([&] {
@@ -98,18 +98,18 @@ TEST_F(ChatWindowTest, EnterStartsTheNextRowAndOnRowTwentyOneClears) {
 
 TEST_F(ChatWindowTest, BackspaceAtTheLeftEdgeStaysThere) {
   SendText(door().session, "\x1b[13;25H|");  // a frame edge left of the window
-  f.serial.Type("ab\b\b\b");
+  f.line.Type("ab\b\b\b");
   EXPECT_EQ(CursorBeforeClosing(), (CursorPosition{13, 26}));
   EXPECT_EQ(window.Text(13, 25, 3), "|  ");
 }
 
 TEST_F(ChatWindowTest, CallerKeysNeverCloseItAndOtherExtendedKeysAreEchoed) {
-  f.serial.Type(
+  f.line.Type(
       "\x1b"
       "x");  // what a terminal sends for Alt-X is nothing special on the line
   f.keyboard.TypeExtended(kAltC);
   CursorBeforeClosing();
-  EXPECT_NE(f.serial.sent().find(std::string("\x1b[0;1;33;47m") + '\0'), std::string::npos);
+  EXPECT_NE(f.line.sent().find(std::string("\x1b[0;1;33;47m") + '\0'), std::string::npos);
 }
 
 TEST_F(ChatWindowTest, CallerControlBytesAreShownNotObeyed) {
@@ -117,7 +117,7 @@ TEST_F(ChatWindowTest, CallerControlBytesAreShownNotObeyed) {
   for (int b = 0; b < 256; ++b) {
     if (b != 13 && b != 8) every_byte.push_back(static_cast<char>(b));
   }
-  f.serial.Type(every_byte);
+  f.line.Type(every_byte);
   CursorBeforeClosing();
   // No escape from the caller reaches either screen: every ESC sent is one of the door's own.
   const std::string& sent = f.local_bytes();
@@ -130,10 +130,10 @@ TEST_F(ChatWindowTest, CallerControlBytesAreShownNotObeyed) {
 }
 
 TEST_F(ChatWindowTest, ACallerWhoHangsUpEndsTheChatAndTheVisit) {
-  f.serial.Type("bye");
+  f.line.Type("bye");
   int waits = 0;
   f.waiter.OnWait([&] {
-    if (++waits == 1) f.serial.DropCarrier();
+    if (++waits == 1) f.line.DropCarrier();
   });
   const Ending ending = ChatWindow(door().session);
   EXPECT_EQ(ending, Ending::kCallerGone);
@@ -146,7 +146,7 @@ TEST_F(ChatWindowTest, ACallerWhoHangsUpEndsTheChatAndTheVisit) {
   EXPECT_EQ(waits, 1) << "no wait for the sysop's Alt-X";
   EXPECT_EQ(screen().Text(14, 26, 37), "The caller has hung up: carrier lost.");
   EXPECT_EQ(screen().At(14, 26).attribute, (TextAttribute{4, 7}));
-  EXPECT_EQ(f.serial.sent().find("hung up"), std::string::npos);
+  EXPECT_EQ(f.line.sent().find("hung up"), std::string::npos);
   EXPECT_NE(f.ReadFile("zandrel.log").find("carrier dropped!!"), std::string::npos);
 }
 
@@ -160,7 +160,7 @@ TEST(ChatFromGetKeyTest, AltCOpensTheChatAndThePanelIsRedrawnAfterAltX) {
   f.keyboard.TypeExtended(kAltX);
   EXPECT_EQ(GetKey(f.door().session).key, std::string(1, '\0'));
   EXPECT_EQ(f.door().session.ext_key, kAltX);
-  EXPECT_NE(f.serial.sent().find("Player Information"), std::string::npos);
+  EXPECT_NE(f.line.sent().find("Player Information"), std::string::npos);
   EXPECT_EQ(f.waiter.waits(), 0) << "no clock ran during the chat";
 }
 

@@ -39,7 +39,7 @@ void LogFileError(Session& session, const FileError& error) {
 
 void TellCallerOfFileError(Session& session, const FileError& error) {
   // Without a carrier the text would only end the program as a lost call, hiding the error.
-  if (!session.local() && !session.os.serial.CarrierDetected()) return;
+  if (!session.local() && !session.os.line.CarrierDetected()) return;
   const std::string file = std::filesystem::path(error.path()).filename().string();
   SendText(session, std::string(kClearToGreyOnBlack) + "Zandrel has to stop (" + file + ": " +
                         error.problem() + ").\r\n");

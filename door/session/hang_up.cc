@@ -11,7 +11,7 @@
 namespace zandrel {
 
 bool NoteIfCallerGone(Session& session) {
-  if (HangupSeen() || (!session.local() && !session.os.serial.CarrierDetected())) {
+  if (HangupSeen() || (!session.local() && !session.os.line.CarrierDetected())) {
     session.caller_gone = true;
   }
   return session.caller_gone;

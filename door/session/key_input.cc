@@ -19,7 +19,7 @@ constexpr int kInactivityLimit = 5;
 constexpr int kCarrierCheckMs = 1000;
 
 bool InputWaiting(Session& session) {
-  return session.os.keyboard.KeyWaiting() || !session.os.serial.RxBufferEmpty();
+  return session.os.keyboard.KeyWaiting() || !session.os.line.RxBufferEmpty();
 }
 
 // An extended local key brings its scan code along; only a wait that watches the sysop's keys
@@ -27,7 +27,7 @@ bool InputWaiting(Session& session) {
 // never lets the wait and its tick run.
 KeyEvent TakeKey(Session& session, bool sysop_keys) {
   std::string key;
-  if (!session.os.serial.RxBufferEmpty()) key = UpperCased(session.os.serial.ReadByte());
+  if (!session.os.line.RxBufferEmpty()) key = UpperCased(session.os.line.ReadByte());
   if (session.os.keyboard.KeyWaiting()) {
     const uint8_t code = session.os.keyboard.ReadKey();
     key = UpperCased(code);

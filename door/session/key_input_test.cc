@@ -28,16 +28,16 @@ TEST_F(GetKeyTest, CallerKeysAreUpperCasedOnlyForLetters) {
     std::string key;
   } cases[] = {{"s", "S"}, {"Q", "Q"}, {"\x82", "\x82"}, {"\r", "\r"}, {"5", "5"}, {"{", "{"}};
   for (const auto& c : cases) {
-    f.serial.Type(c.typed);
+    f.line.Type(c.typed);
     EXPECT_EQ(GetKey(door().session).key, c.key);
   }
 }
 
 TEST_F(GetKeyTest, WhenBothSidesTypeTheLocalKeyWinsAndTheCallersIsLost) {
-  f.serial.Type("n");
+  f.line.Type("n");
   f.keyboard.Type('y');
   EXPECT_EQ(GetKey(door().session).key, "Y");
-  EXPECT_TRUE(f.serial.RxBufferEmpty());
+  EXPECT_TRUE(f.line.RxBufferEmpty());
 }
 
 TEST_F(GetKeyTest, ExtendedLocalKeysGiveCodeZeroAndTheirScanCode) {
@@ -48,7 +48,7 @@ TEST_F(GetKeyTest, ExtendedLocalKeysGiveCodeZeroAndTheirScanCode) {
 
 TEST_F(GetKeyTest, AZeroByteFromTheLineNeverWaitsForTheLocalKeyboard) {
   door().session.ext_key = 45;
-  f.serial.Type(std::string(1, '\0'));
+  f.line.Type(std::string(1, '\0'));
   f.waiter.OnWait([&] { f.keyboard.Type('x'); });
   EXPECT_EQ(GetKey(door().session).key, std::string(1, '\0'));
   EXPECT_EQ(door().session.ext_key, 45);
@@ -58,7 +58,7 @@ TEST_F(GetKeyTest, AZeroByteFromTheLineNeverWaitsForTheLocalKeyboard) {
 
 TEST_F(GetKeyTest, WaitsBlockUntilTheNextMinuteInsteadOfSpinning) {
   f.waiter.OnWait([&] {
-    if (f.waiter.waits() == 3) f.serial.Type("q");
+    if (f.waiter.waits() == 3) f.line.Type("q");
   });
   EXPECT_EQ(GetKey(door().session).key, "Q");
   EXPECT_EQ(f.waiter.waits(), 3);
@@ -74,7 +74,7 @@ TEST_F(GetKeyTest, FiveMinuteChangesWithoutAKeyDisconnect) {
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
   }
-  const std::string& sent = f.serial.sent();
+  const std::string& sent = f.line.sent();
   const size_t message = sent.find("\x1b[0;31;47m\x1b[8;46HDisconnected due to Inactivity");
   ASSERT_NE(message, std::string::npos);
   EXPECT_EQ(sent.substr(sent.size() - 14), "\x1b[0;37;40m\x1b[2J");
@@ -86,14 +86,14 @@ TEST_F(GetKeyTest, FiveMinuteChangesWithoutAKeyDisconnect) {
 TEST_F(GetKeyTest, PracticeWaitsForEverWithoutClockOrInactivity) {
   door().session.practice_mode = true;
   f.waiter.OnWait([&] {
-    if (f.waiter.waits() == 30) f.serial.Type(" ");
+    if (f.waiter.waits() == 30) f.line.Type(" ");
   });
   EXPECT_EQ(GetKey(door().session).key, " ");
   EXPECT_FALSE(door().session.minutes_left.has_value());
 }
 
 TEST_F(GetKeyTest, ACallerWhoHangsUpWhileWaitingIsLoggedOnce) {
-  f.waiter.OnWait([&] { f.serial.DropCarrier(); });
+  f.waiter.OnWait([&] { f.line.DropCarrier(); });
   const Ending ending = GetKey(door().session).ending;
   EXPECT_EQ(ending, Ending::kCallerGone);
   EXPECT_THROW(EndCall(door(), ending), ProgramExit);
@@ -109,7 +109,7 @@ TEST_F(GetKeyTest, LocalSessionsReadOnlyTheKeyboardAndNeverTestTheCarrier) {
   StartSessionClock(local.door().session);
   local.keyboard.Type('h');
   EXPECT_EQ(GetKey(local.door().session).key, "H");
-  EXPECT_EQ(local.serial.carrier_tests(), 0);
+  EXPECT_EQ(local.line.carrier_tests(), 0);
 }
 
 // Keys typed ahead are taken without a wait; the end of the caller's time must not wait for one.
@@ -142,11 +142,11 @@ TEST(KeysTypedAheadTest, EndTheCallWhenTheTimeIsUpDuringAGame) {
     f.door().session.game_screen_active = c.game_on_screen;
     f.door().session.practice_mode = c.practising;
     f.ClearOutput();
-    f.serial.Type("  ");
+    f.line.Type("  ");
     const KeyEvent event = c.take(f.door().session);
     if (!c.time_up) {
       EXPECT_EQ(event.key, " ");
-      EXPECT_EQ(f.serial.sent(), "") << "a caller with time left sees nothing new";
+      EXPECT_EQ(f.line.sent(), "") << "a caller with time left sees nothing new";
       EXPECT_EQ(f.local_bytes(), "");
       continue;
     }
@@ -157,7 +157,7 @@ TEST(KeysTypedAheadTest, EndTheCallWhenTheTimeIsUpDuringAGame) {
     } catch (const ProgramExit& exit) {
       EXPECT_EQ(exit.code, 0);
     }
-    EXPECT_NE(f.serial.sent().find("\x1b[8;50HSorry - Your time is up!"), std::string::npos);
+    EXPECT_NE(f.line.sent().find("\x1b[8;50HSorry - Your time is up!"), std::string::npos);
     EXPECT_EQ(f.waiter.waits(), 0);
   }
 }

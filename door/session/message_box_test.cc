@@ -20,10 +20,10 @@ TEST(ShowMessageTest, WritesEachLineInTableOrder) {
   const std::string expected = ColorAt(pc::kRed, pc::kGrey, 9, 50) + "second row" +
                                ColorAt(pc::kYellow, pc::kGrey, 8, 59) + "3" +
                                ColorAt(pc::kBlack, pc::kGrey, 10, 50) + "    ";
-  EXPECT_EQ(f.serial.sent(), expected);
+  EXPECT_EQ(f.line.sent(), expected);
   f.ClearOutput();
   ShowMessage(f.door().session, {kLines[0], kLines[1], kLines[2]});
-  EXPECT_EQ(f.serial.sent(), expected);
+  EXPECT_EQ(f.line.sent(), expected);
 }
 
 // The blank covers columns 48-76 of rows 8-10 and nothing of the curve bar or the frame.

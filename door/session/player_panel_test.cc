@@ -51,8 +51,8 @@ class PlayerPanelTest : public ::testing::Test {
 
 TEST_F(PlayerPanelTest, DrawsThePanelThenTheValuesAndPutsTheCursorBack) {
   DrawPlayerPanel(fake.door().session);
-  EXPECT_EQ(fake.serial.sent(), Joined(PlayerPanelArt()) + Values());
-  EXPECT_EQ(fake.local_bytes(), fake.serial.sent());
+  EXPECT_EQ(fake.line.sent(), Joined(PlayerPanelArt()) + Values());
+  EXPECT_EQ(fake.local_bytes(), fake.line.sent());
   EXPECT_EQ(fake.console.Cursor(), (CursorPosition{22, 12}));
   EXPECT_EQ(fake.console.screen().attribute(), (TextAttribute{0, 6}));
 }
@@ -60,7 +60,7 @@ TEST_F(PlayerPanelTest, DrawsThePanelThenTheValuesAndPutsTheCursorBack) {
 TEST_F(PlayerPanelTest, StraightRollsAllowedShowTheOtherPanel) {
   fake.door().session.node.straight_roll_allowed = true;
   DrawPlayerPanel(fake.door().session);
-  EXPECT_EQ(fake.serial.sent(), Joined(PlayerPanelStraightArt()) + Values());
+  EXPECT_EQ(fake.line.sent(), Joined(PlayerPanelStraightArt()) + Values());
 }
 
 TEST_F(PlayerPanelTest, DrawingThePanelAgainClearsWhatALongerValueLeft) {
@@ -85,7 +85,7 @@ TEST_F(PlayerPanelTest, ANameTooLongForTheFieldIsCutAtThePanelsEdge) {
   EXPECT_EQ(screen.Text(16, 59, 22), "BARTHOLOMEW WINTERB   ");
   // Left of the panel's art the row below stays empty: nothing wrapped at the screen's edge.
   EXPECT_EQ(screen.Text(17, 1, 24), std::string(24, ' '));
-  EXPECT_NE(fake.serial.sent().find(BlackOnGreyAt(16, 59) + "BARTHOLOMEW WINTERB" +
+  EXPECT_NE(fake.line.sent().find(BlackOnGreyAt(16, 59) + "BARTHOLOMEW WINTERB" +
                                     BlackOnGreyAt(17, 70)),
             std::string::npos);
   EXPECT_EQ(d.session.caller.FullName(), "BARTHOLOMEW WINTERBOTTOM-SMYTHE");

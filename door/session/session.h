@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "door/line/serial_port.h"
+#include "door/line/caller_line.h"
 #include "door/session/caller_info.h"
 #include "nodecfg/node_config.h"
 #include "platform/clock.h"
@@ -24,7 +24,7 @@ struct DoorServices {
   Clock& clock;
   Speaker& speaker;
   RandomSource& random;
-  SerialPort& serial;
+  CallerLine& line;
   InputWaiter& waiter;
   std::filesystem::path directory;  // the door's current directory: configuration, data files
   // How long a node waits for another to finish with the standings before it gives up.
@@ -79,7 +79,7 @@ struct Session {
   bool comments_on = false;
 
   // No caller on a line: the drop file says so, and the host handed over no connection.
-  bool local() const { return caller.local() && !os.serial.HandedOver(); }
+  bool local() const { return caller.local() && !os.line.HandedOver(); }
 };
 
 }  // namespace zandrel

@@ -54,7 +54,7 @@ void GiveWarning(Session& session, long minutes_left) {
     // The bell is for the caller's terminal only.
     for (int bell = 0; bell < w.bells; ++bell) {
       if (bell > 0) session.os.clock.Delay(100);
-      session.os.serial.SendText("\a");
+      session.os.line.SendText("\a");
     }
     session.os.clock.Delay(2000);
     ShowMessage(session, {{9, 50, pc::kBlack, Blanks(w.text.size())}});
@@ -168,7 +168,7 @@ void SetLineDelays(Session& session) {
   // A socket or standard-I/O caller has no line speed: paced as the fastest line known.
   constexpr std::string_view kFastestLine = "3840";
   const std::string_view baud =
-      session.os.serial.HandedOver() ? kFastestLine : std::string_view(session.caller.baud_text);
+      session.os.line.HandedOver() ? kFastestLine : std::string_view(session.caller.baud_text);
   for (const Pacing& p : kPacing) {
     if (baud == p.baud_text) {
       session.anim_delay = p.anim_delay;

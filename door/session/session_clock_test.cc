@@ -36,7 +36,7 @@ TEST_F(SessionClockTest, KeepsBackTwoMinutesAndShowsThemOnTheStatusLine) {
   EXPECT_EQ(screen().Text(25, 42, 2), "8 ");
   EXPECT_EQ(screen().At(25, 42).attribute, (TextAttribute{14, 7}));
   // Only the sysop sees the status line.
-  EXPECT_EQ(f.serial.sent(), "");
+  EXPECT_EQ(f.line.sent(), "");
   EXPECT_EQ(door().session.inactivity_count, 1);
 }
 
@@ -55,7 +55,7 @@ TEST_F(SessionClockTest, DuringAGameThePanelTimeIsUpdatedAndTheCursorPutBack) {
   door().session.game_screen_active = true;
   SendText(door().session, "\x1b[22;12H");
   ClockTick(door().session);
-  EXPECT_EQ(f.serial.sent(),
+  EXPECT_EQ(f.line.sent(),
             "\x1b[22;12H\x1b[0;30;47m\x1b[17;70H8\x1b[1;33;47m min \x1b[0;30;43m\x1b[22;12H");
   EXPECT_EQ(f.console.Cursor(), (CursorPosition{22, 12}));
 }
@@ -88,7 +88,7 @@ TEST_F(SessionClockTest, WarningsAtThreeTwoAndOneEachOnce) {
       g.clock.Set(LocalTime{1996, 3, 7, 21, static_cast<int>(5 + start_left - left), 0, 0});
       ClockTick(d.session);
     }
-    std::string shown = g.serial.sent();
+    std::string shown = g.line.sent();
     int bells = 0;
     for (char ch : shown) bells += ch == '\a';
     EXPECT_EQ(bells, c.bells) << c.name;
@@ -110,7 +110,7 @@ TEST_F(SessionClockTest, TheOneMinuteWarningRingsTwiceAndIsBlankedAfterTwoSecond
   door().session.game_screen_active = true;
   f.clock.Set(LocalTime{1996, 3, 7, 21, 32, 0, 0});  // one minute left
   ClockTick(door().session);
-  EXPECT_NE(f.serial.sent().find("Only One Minute Left!!!\a\a\x1b[0;30;47m\x1b[9;50H" +
+  EXPECT_NE(f.line.sent().find("Only One Minute Left!!!\a\a\x1b[0;30;47m\x1b[9;50H" +
                                  std::string(23, ' ')),
             std::string::npos);
   EXPECT_EQ(f.clock.delays(), (std::vector<int>{100, 2000}));
@@ -132,7 +132,7 @@ TEST_F(SessionClockTest, TimeUpEndsTheCallOnlyWhileAGameIsOnScreen) {
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
   }
-  const std::string& sent = f.serial.sent();
+  const std::string& sent = f.line.sent();
   EXPECT_NE(sent.find("\x1b[0;31;47m\x1b[8;50HSorry - Your time is up!"), std::string::npos);
   EXPECT_NE(sent.find("\x1b[1;37;47m\x1b[9;50HBut... I will not count "), std::string::npos);
   EXPECT_NE(sent.find("\x1b[1;37;47m\x1b[10;50Hthis game against you! "), std::string::npos);
@@ -149,7 +149,7 @@ TEST_F(SessionClockTest, ACallThatCrossesMidnightKeepsItsMinutes) {
 
 TEST_F(SessionClockTest, LostCarrierIsNoticedAtTheEndOfATick) {
   Start("30");
-  f.serial.DropCarrier();
+  f.line.DropCarrier();
   const Ending ending = ClockTick(door().session);
   EXPECT_EQ(ending, Ending::kCallerGone);
   EXPECT_THROW(EndCall(door(), ending), ProgramExit);
@@ -172,7 +172,7 @@ TEST(StatusLineTest, DrawsRowsTwentyFourAndTwentyFiveForTheSysopOnly) {
     d.session.minutes_left = 28;
     DrawStatusLine(d.session);
     const ScreenModel& s = f.console.screen();
-    EXPECT_EQ(f.serial.sent(), "");
+    EXPECT_EQ(f.line.sent(), "");
     EXPECT_EQ(TextAt(s, 24, 4, "Current Player"), "Current Player");
     EXPECT_EQ(s.At(24, 4).attribute, (TextAttribute{15, 7}));
     const char* title =

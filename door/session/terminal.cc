@@ -10,7 +10,7 @@ void SendText(Session& session, std::string_view text) {
   if (session.caller_gone) return;
   session.os.console.Write(text);
   if (NoteIfCallerGone(session)) return;
-  if (!session.local()) session.os.serial.SendText(text);
+  if (!session.local()) session.os.line.SendText(text);
 }
 
 std::string CursorTo(int row, int column) {

@@ -37,8 +37,8 @@ TEST(SendTextTest, RemoteTextGoesToBothScreensAfterTheCarrierTest) {
   SetColorAt(f.door().session, 15, 7, 8, 49);
   SendText(f.door().session, "Hi");
   EXPECT_EQ(f.local_bytes(), "\x1b[1;37;47m\x1b[8;49HHi");
-  EXPECT_EQ(f.serial.sent(), f.local_bytes());
-  EXPECT_EQ(f.serial.carrier_tests(), 2);
+  EXPECT_EQ(f.line.sent(), f.local_bytes());
+  EXPECT_EQ(f.line.carrier_tests(), 2);
 }
 
 TEST(SendTextTest, LocalSessionNeverTouchesTheLine) {
@@ -46,15 +46,15 @@ TEST(SendTextTest, LocalSessionNeverTouchesTheLine) {
   f.MakeLocal();
   SendText(f.door().session, "Hi");
   EXPECT_EQ(f.local_bytes(), "Hi");
-  EXPECT_EQ(f.serial.carrier_tests(), 0);
-  EXPECT_EQ(f.serial.sent(), "");
+  EXPECT_EQ(f.line.carrier_tests(), 0);
+  EXPECT_EQ(f.line.sent(), "");
 }
 
 TEST(SendTextTest, EmptyTextStillTestsTheCarrier) {
   FakeDoor f;
   f.OpenLine();
   SendText(f.door().session, "");
-  EXPECT_EQ(f.serial.carrier_tests(), 1);
+  EXPECT_EQ(f.line.carrier_tests(), 1);
 }
 
 // The write that finds the caller gone still reaches the sysop's screen; nothing after it
@@ -62,11 +62,11 @@ TEST(SendTextTest, EmptyTextStillTestsTheCarrier) {
 TEST(SendTextTest, LostCarrierShowsTheTextLocallyAndTheVisitLogsAndEnds) {
   FakeDoor f;
   f.OpenLine();
-  f.serial.DropCarrier();
+  f.line.DropCarrier();
   SendText(f.door().session, "Bye");
   SendText(f.door().session, "more");
   EXPECT_EQ(f.local_bytes(), "Bye");
-  EXPECT_EQ(f.serial.sent(), "");
+  EXPECT_EQ(f.line.sent(), "");
   const Ending ending = GetKey(f.door().session).ending;
   EXPECT_EQ(ending, Ending::kCallerGone);
   try {

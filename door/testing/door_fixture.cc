@@ -24,7 +24,7 @@ std::string AllPieces(const ScreenArt& art) {
 
 FakeDoor::FakeDoor()
     : directory(MakeScratchDirectory()),
-      door_(DoorServices{console, keyboard, clock, speaker, random, serial, waiter, directory}) {
+      door_(DoorServices{console, keyboard, clock, speaker, random, line, waiter, directory}) {
   door_.session.caller.baud_text = "2400";
   door_.session.caller.first_name = "JOHN";
   door_.session.caller.last_name = "SMITH";

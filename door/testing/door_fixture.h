@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "door/line/testing/fake_serial_port.h"
+#include "door/line/testing/fake_caller_line.h"
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
 #include "platform/keyboard.h"
@@ -31,12 +31,12 @@ class FakeDoor {
   Door& door() { return door_; }
   void MakeLocal() { door_.session.caller.baud_text = "0 BA"; }
   // Opens the line as a remote session would.
-  void OpenLine() { serial.ForceOpen(); }
+  void OpenLine() { line.ForceOpen(); }
   // What the sysop's screen has received since the last Clear.
   const std::string& local_bytes() const { return terminal.bytes(); }
   void ClearOutput() {
     terminal.Clear();
-    serial.ClearSent();
+    line.ClearSent();
   }
   // Writes a file into the door's directory.
   void WriteFile(const std::string& name, const std::string& content) const;
@@ -48,7 +48,7 @@ class FakeDoor {
   FakeClock clock;
   RecordingSpeaker speaker;
   FixedRandom random;
-  FakeSerialPort serial;
+  FakeCallerLine line;
   FakeWaiter waiter{clock};
   std::filesystem::path directory;
 

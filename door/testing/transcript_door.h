@@ -13,7 +13,7 @@ class TranscriptDoor {
  public:
   TranscriptDoor()
       : door_(DoorServices{fake.console, fake.keyboard, clock_, fake.speaker, fake.random,
-                           fake.serial, fake.waiter, fake.directory}) {
+                           fake.line, fake.waiter, fake.directory}) {
     door_.session.caller = fake.door().session.caller;
     door_.session.caller.baud_text = "0 BA";
   }

@@ -27,8 +27,8 @@ class EndPromptTest : public ::testing::Test {
     ScreenModel at_prompt;
     size_t next = 0;
     fake_.waiter.OnWait([&] {
-      if (next == 0) at_prompt.Feed(fake_.serial.sent());
-      if (next < keys.size()) fake_.serial.Type(keys[next++]);
+      if (next == 0) at_prompt.Feed(fake_.line.sent());
+      if (next < keys.size()) fake_.line.Type(keys[next++]);
     });
     try {
       RunEndPrompt(fake_.door());
@@ -41,7 +41,7 @@ class EndPromptTest : public ::testing::Test {
   }
 
   bool Sent(const std::string& text) const {
-    return fake_.serial.sent().find(text) != std::string::npos;
+    return fake_.line.sent().find(text) != std::string::npos;
   }
 
   FakeDoor fake_;
@@ -65,7 +65,7 @@ TEST_F(EndPromptTest, AsksAndOnNoSaysFarewellOnly) {
   EXPECT_TRUE(ended_);
   EXPECT_FALSE(Sent(HighScoreFrameArt().front()));
   EXPECT_TRUE(Sent(FarewellArt().front()));
-  EXPECT_TRUE(fake_.serial.sent().ends_with("\x1b[0;37;40m\x1b[2J\x1b[0m"));
+  EXPECT_TRUE(fake_.line.sent().ends_with("\x1b[0;37;40m\x1b[2J\x1b[0m"));
   EXPECT_EQ(fake_.ReadFile("HiRulk.asc").substr(0, 3), "\xDA\xC4\xC4");
 }
 
@@ -75,7 +75,7 @@ TEST_F(EndPromptTest, YesAndEnterShowTheHighScoresFirst) {
     fake_.ClearOutput();
     Run({yes, "\r"});
     EXPECT_TRUE(ended_);
-    const std::string& sent = fake_.serial.sent();
+    const std::string& sent = fake_.line.sent();
     const size_t scores = sent.find(HighScoreFrameArt().front());
     const size_t farewell = sent.find(FarewellArt().front());
     ASSERT_NE(scores, std::string::npos);
@@ -89,7 +89,7 @@ TEST_F(EndPromptTest, OtherKeysAreIgnored) {
   const std::string before_prompt_ends = "     [Y/n]      ";
   Run({"x", " ", "Q", "\x1b", "n"});
   EXPECT_EQ(waits_, 5u);
-  const std::string& sent = fake_.serial.sent();
+  const std::string& sent = fake_.line.sent();
   const size_t prompt = sent.find(before_prompt_ends);
   const size_t after_blank = sent.find(std::string(16, ' '), prompt) + 16;
   EXPECT_EQ(sent.substr(after_blank, FarewellArt().front().size()), FarewellArt().front())

@@ -149,7 +149,7 @@ TEST_F(PlayGamesTest, EveryBallIsFollowedByDiscardingTheLineInput) {
   balls_.Add(kTwelveStrikes);
   fake_.keyboard.TypeText("\r");
   Play(1);
-  const std::vector<std::string>& calls = fake_.serial.calls();
+  const std::vector<std::string>& calls = fake_.line.calls();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "ClearRxBuffer"), 12);
 }
 

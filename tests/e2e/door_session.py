@@ -3,11 +3,15 @@ the texts and cells they look for, the player file's records, a caller on a line
 
 import os
 import shutil
+import socket
+import subprocess
 import sysconfig
 import tempfile
+import time
 import unittest
 
 from ansi_terminal import Program, Terminal, build_dir
+from telnet_host import Listener, door32_lines
 
 SOURCE = os.environ.get("ZANDREL_SOURCE", os.path.join(os.path.dirname(__file__), "..", ".."))
 DOOR = os.path.abspath(os.path.join(build_dir(), "door", "Zandrel"))
@@ -116,6 +120,42 @@ def start_door(node, args=(), env=None, line=None):
         program.add_line(line[1], caller)
         program.caller = caller
     return program
+
+
+def door_on_socket(node, args=(), console=None):
+    """A caller socket straight onto the door, past any telnet client, so that the test sends
+    exactly the bytes it means; the door started as a host starts it, with the socket named in
+    DOOR32.SYS (`telnet_host.configure_door32_node`). `console` is the descriptor of a terminal
+    for the sysop's console, the door in a session of its own as a sysop starts it by hand;
+    without one the door has no console, as under a host. (caller socket, door process); the
+    door's standard error is a pipe."""
+    listener = Listener()
+    caller = socket.create_connection(("127.0.0.1", listener.port))
+    conn = listener.accept(negotiate=False)
+    node.write("door32.sys", door32_lines(conn.fileno()))
+    stdio = subprocess.DEVNULL if console is None else console
+    door = subprocess.Popen([DOOR, "1"] + list(args), cwd=node.dir, stdin=stdio, stdout=stdio,
+                            stderr=subprocess.PIPE, pass_fds=(conn.fileno(),),
+                            start_new_session=console is not None)
+    conn.close()
+    listener.close()
+    return caller, door
+
+
+def receive_until(caller, text, timeout=30.0):
+    """What the door sent on the caller's socket until `text` came, the socket closed or
+    `timeout` seconds passed."""
+    received, end = b"", time.time() + timeout
+    caller.settimeout(0.5)
+    while text not in received and time.time() < end:
+        try:
+            data = caller.recv(65536)
+        except socket.timeout:
+            continue
+        if not data:
+            break
+        received += data
+    return received
 
 
 def open_caller_line():

@@ -11,9 +11,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from door_session import DOOR, Node  # noqa: E402
-from telnet_host import (Listener, configure_door32_node, door32_lines, flood,  # noqa: E402
-                         wait_until_read)
+from door_session import DOOR, Node, door_on_socket, receive_until  # noqa: E402
+from telnet_host import configure_door32_node, door32_lines, flood, wait_until_read  # noqa: E402
 
 PLAYER_FILE = "Zandrel.dat"
 
@@ -126,41 +125,12 @@ class LineClosedAtStartTest(unittest.TestCase):
                 self.assertFalse(os.path.exists(self.node.path(PLAYER_FILE)))
 
 
-def raw_caller(node, args=()):
-    """A caller socket straight onto the door, past any telnet client, so that the test sends
-    exactly the bytes it means; the door started as the host would, without a console."""
-    listener = Listener()
-    caller = socket.create_connection(("127.0.0.1", listener.port))
-    conn = listener.accept(negotiate=False)
-    node.write("door32.sys", door32_lines(conn.fileno()))
-    door = subprocess.Popen([DOOR, "1"] + list(args), cwd=node.dir, stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                            pass_fds=(conn.fileno(),))
-    conn.close()
-    listener.close()
-    return caller, door
-
-
-def receive_until(caller, text, timeout=30.0):
-    received, end = b"", time.time() + timeout
-    caller.settimeout(0.5)
-    while text not in received and time.time() < end:
-        try:
-            data = caller.recv(65536)
-        except socket.timeout:
-            continue
-        if not data:
-            break
-        received += data
-    return received
-
-
 class BadCallerTest(unittest.TestCase):
     def setUp(self):
         self.node = Node()
         configure_door32_node(self.node)
         # A player file from an earlier visit, which nothing here may change.
-        caller, door = raw_caller(self.node)
+        caller, door = door_on_socket(self.node)
         receive_until(caller, b"Make Selection")
         caller.sendall(b"qy")
         door.wait(timeout=20)
@@ -180,7 +150,7 @@ class BadCallerTest(unittest.TestCase):
             return f.read()
 
     def test_socket_closed_during_the_first_screen(self):
-        caller, door = raw_caller(self.node)
+        caller, door = door_on_socket(self.node)
         caller.recv(16)  # the first screen has started
         caller.close()
         self.assertEqual(door.wait(timeout=20), 0)
@@ -190,7 +160,7 @@ class BadCallerTest(unittest.TestCase):
         self.assertEqual(self.read_player_file(), self.player_file)
 
     def test_a_flood_of_random_bytes_gives_no_key_and_the_key_after_it_is_answered(self):
-        caller, door = raw_caller(self.node)
+        caller, door = door_on_socket(self.node)
         self.assertIn(b"Make Selection", receive_until(caller, b"Make Selection"))
         before = cpu_seconds(door.pid)
         sent = flood(caller, 2.0)
@@ -206,7 +176,7 @@ class BadCallerTest(unittest.TestCase):
         self.assertEqual(self.read_player_file(), self.player_file, "no game, no change")
 
     def test_a_flood_of_telnet_commands_gives_no_key_and_no_spin(self):
-        caller, door = raw_caller(self.node)
+        caller, door = door_on_socket(self.node)
         self.assertIn(b"Make Selection", receive_until(caller, b"Make Selection"))
         flood = b"\xff\xfd\x01\xff\xf1\xff\xfa\x18\x00xterm\xff\xf0" * 50000
         before = cpu_seconds(door.pid)

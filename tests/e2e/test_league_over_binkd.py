@@ -116,11 +116,14 @@ class LeagueOverBinkdTest(unittest.TestCase):
             self.first.run("toss")
             return name in os.listdir(inbound)
         wait_until(arrived_again, what="the same packet again at the hub")
-        self.hub.round()
+        tossed = self.hub.round()[0].stdout
+        self.assertIn("1 already held", tossed)
         self.assertEqual(os.listdir(inbound), [])
         self.assertEqual(self.hub.snapshots()[(FIRST, "2026-12")],
                          ["player 450 160 150 1 3 12-12-2026 ANN LEE"])
-        self.assertEqual(self.hub.log().count("sequence not newer"), 1)
+        # The packet it holds already is dropped quietly: not refused, not kept in bad/.
+        self.assertNotIn("sequence not newer", self.hub.log())
+        self.assertFalse(os.path.exists(os.path.join(self.hub.node, "league", "bad", name)))
         self.rounds_until(lambda: self.holds(self.second, self.first, player="ANN LEE"),
                           boards=[self.hub, self.second])
         self.assertEqual(self.second.snapshots()[(FIRST, "2026-12")],
@@ -146,8 +149,10 @@ class LeagueOverBinkdTest(unittest.TestCase):
         self.hub.round(at=today)
         self.assertFalse(self.holds(self.second, self.first))
         self.hub.round(at=tomorrow)
+        # While binkd is in session with the member, the re-send stays in the hub's spool: the
+        # hub's next rounds queue it, as its timer would.
         self.rounds_until(lambda: self.holds(self.second, self.first, player="ANN LEE"),
-                          boards=[self.second], at=tomorrow, what="the re-sent packet")
+                          boards=[self.hub, self.second], at=tomorrow, what="the re-sent packet")
 
     def test_a_month_closed_across_time_zones_has_one_champion_and_each_game_once(self):
         # first plays at UTC-10, second at UTC+14: the door dates each game by the board's own

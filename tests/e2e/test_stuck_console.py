@@ -5,33 +5,16 @@ hang-up ends the door at once, whatever the console does."""
 import os
 import pty
 import signal
-import socket
-import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from door_session import DOOR, Node  # noqa: E402
-from telnet_host import Listener, configure_door32_node, door32_lines  # noqa: E402
+from door_session import Node, door_on_socket, receive_until  # noqa: E402
+from telnet_host import configure_door32_node  # noqa: E402
 
 # Each visit to the high scores sends the scores and the whole lane screen again: a few
 # kilobytes to the console each time, many times what a terminal's buffer holds in all.
 ROUNDS = 40
-
-
-def receive_until(caller, text, timeout=30.0):
-    received, end = b"", time.time() + timeout
-    caller.settimeout(0.5)
-    while text not in received and time.time() < end:
-        try:
-            data = caller.recv(65536)
-        except socket.timeout:
-            continue
-        if not data:
-            break
-        received += data
-    return received
 
 
 class StuckConsoleTest(unittest.TestCase):
@@ -39,17 +22,9 @@ class StuckConsoleTest(unittest.TestCase):
         self.node = Node()
         configure_door32_node(self.node)
         self.master, slave = pty.openpty()
-        listener = Listener()
-        self.caller = socket.create_connection(("127.0.0.1", listener.port))
-        conn = listener.accept(negotiate=False)
-        self.node.write("door32.sys", door32_lines(conn.fileno()))
         # The door as a sysop starts it by hand, its console on this terminal.
-        self.door = subprocess.Popen([DOOR, "1"], cwd=self.node.dir, stdin=slave, stdout=slave,
-                                     stderr=subprocess.PIPE, pass_fds=(conn.fileno(),),
-                                     start_new_session=True)
+        self.caller, self.door = door_on_socket(self.node, console=slave)
         os.close(slave)
-        conn.close()
-        listener.close()
 
     def tearDown(self):
         if self.door.poll() is None:

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "door/line/serial_port.h"
+#include "door/line/caller_line.h"
 
 namespace zandrel {
 
 // A caller's line for tests: bytes the caller types go in with Type, what the door sent is
 // in sent(); the carrier can be dropped at any moment.
-class FakeSerialPort : public SerialPort {
+class FakeCallerLine : public CallerLine {
  public:
   SerialOpenResult Open(uint16_t port_number) override {
     calls_.push_back("Open " + std::to_string(port_number));

@@ -6,7 +6,7 @@
 
 namespace zandrel {
 
-// Results of SerialPort::Open.
+// Results of CallerLine::Open.
 enum class SerialOpenResult : int {
   kOpened = 0,
   kBadPortNumber = 1,
@@ -23,9 +23,9 @@ struct SerialOpenFailure {
 // The door's serial line driver: one port at a time, a 128-byte receive ring, a 16-byte
 // transmit ring under CTS flow control, carrier detect. Every operation is harmless while no
 // port is open, so callers never test whether the session is local first.
-class SerialPort {
+class CallerLine {
  public:
-  virtual ~SerialPort() = default;
+  virtual ~CallerLine() = default;
   virtual SerialOpenResult Open(uint16_t port_number) = 0;
   virtual void Close() = 0;
   virtual void SetSpeed(uint32_t bits_per_second) = 0;
