@@ -73,17 +73,21 @@ int SendThroughMailer(CommandContext& context) {
     return kRefused;
   }
   OutboundSpool spool = SpoolOf(settings);
-  if (!sent.unchanged_since.empty()) {
+  // The packet last made is still in outgoing/ when the run that made it ended before it was
+  // spooled: with the players unchanged no new one comes, so that one goes now.
+  const fs::path made =
+      sent.unchanged_since.empty() ? sent.path : paths.folder / "outgoing" / sent.unchanged_since;
+  if (!sent.unchanged_since.empty() && !fs::exists(made)) {
     context.out << UnchangedLine(sent);
   } else {
-    const std::optional<std::string> bytes = ReadWholeFile(sent.path);
-    if (!bytes) throw FileError(sent.path.string(), errno);
-    const std::string name = sent.path.filename().string();
+    const std::optional<std::string> bytes = ReadWholeFile(made);
+    if (!bytes) throw FileError(made.string(), errno);
+    const std::string name = made.filename().string();
     for (const FtnAddress& to : Destinations(board.state.league, board.own)) {
       spool.Put(to, name, *bytes);
     }
     if (board.own == board.state.league.hub) HoldOwnPacket(paths, *bytes);
-    fs::remove(sent.path);
+    fs::remove(made);
     context.out << "sent " << name << "\n";
   }
   QueueSpool(context, spool);

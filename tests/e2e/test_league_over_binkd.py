@@ -4,7 +4,8 @@ session password, set up with the sysop's commands and run by the commands of th
 systemd service. Games are written into each board's Zandrel.dat as the door records them.
 
 Shown: a game on each member reaches the other member through the hub; a wrong session
-password gets nothing tossed; a packet delivered twice counts once; the hub's daily re-send
+password gets nothing tossed; a packet delivered twice counts once; send makes a packet only
+when the players changed and finishes one a run made but did not spool; the hub's daily re-send
 heals a member that lost a packet; and a month closed at the hub, with members at UTC-10 and
 UTC+14 bowling around its end, gives one champion and counts no game twice or in the wrong
 month."""
@@ -128,6 +129,31 @@ class LeagueOverBinkdTest(unittest.TestCase):
                           boards=[self.hub, self.second])
         self.assertEqual(self.second.snapshots()[(FIRST, "2026-12")],
                          ["player 450 160 150 1 3 12-12-2026 ANN LEE"])
+
+    def test_send_makes_a_packet_for_changed_players_only_and_finishes_one_cut_short(self):
+        self.league()
+        self.first.bowl(("ANN LEE", "12-12-2026", "450", "160", "150", days({12}), "3"))
+        league = os.path.join(self.first.node, "league")
+        spool = os.path.join(league, "spool", "2.5020.1.0")
+        # A run that ends after making its packet, before the spool took it: a file stands
+        # where the spool's folder for the hub goes.
+        os.makedirs(os.path.dirname(spool), exist_ok=True)
+        open(spool, "w").close()
+        self.assertEqual(self.first.run("send", check=False).returncode, 2)
+        os.remove(spool)
+        made = os.listdir(os.path.join(league, "outgoing"))
+        self.assertEqual(len(made), 1, made)
+        # The players are the same, so no new packet: the one made goes now.
+        self.assertIn("sent " + made[0], self.first.run("send").stdout)
+        self.assertEqual(os.listdir(spool), made)
+        unchanged = self.first.run("send").stdout
+        self.assertIn(f"unchanged since {made[0]}: no new packet", unchanged)
+        self.assertEqual(os.listdir(spool), made)
+        with open(os.path.join(league, "sequence")) as f:
+            self.assertEqual(f.read(), made[0].rsplit("_", 1)[1].split(".")[0] + "\n")
+        self.first.bowl(("ANN LEE", "12-13-2026", "600", "160", "150", days({12, 13}), "4"))
+        self.assertIn("sent ", self.first.run("send").stdout)
+        self.assertEqual(len(os.listdir(spool)), 2)
 
     def test_the_daily_resend_heals_a_member_that_lost_a_packet(self):
         self.league()
