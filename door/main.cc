@@ -13,6 +13,8 @@
 
 #include "door/bbs/caller_line_choice.h"
 #include "door/bbs/door_command_line.h"
+#include "door/bbs/node_files.h"
+#include "door/bbs/node_setup.h"
 #include "door/line/flush_points.h"
 #include "door/line/serial_driver.h"
 #include "door/line/stream_line.h"
@@ -88,7 +90,7 @@ int StandingsLockWaitMs() {
 // The caller's line and the sysop's console for one visit, chosen by the command line and the
 // drop file, set up in the order they must be undone in reverse: the line (its device, its
 // raw mode) is put back before the sysop's terminal.
-int RunVisit(const DoorCommandLine& command, const LineChoice& choice) {
+int RunVisit(const DoorCommandLine& command, const LineChoice& choice, const NodeFiles& files) {
   const bool on_stdio = choice.kind == LineKind::kStandardIo;
   const bool on_socket = choice.kind == LineKind::kSocket;
   // Under a BBS nobody sits at the door's console: on standard I/O that is the caller, and a
@@ -155,10 +157,10 @@ int RunVisit(const DoorCommandLine& command, const LineChoice& choice) {
 
   Door door(DoorServices{console, keyboard, clock, speaker, random, line, waiter, ".",
                          StandingsLockWaitMs()});
-  door.session.drop_file_argument = command.line.drop_file_path;
-  door.session.local_argument = command.line.local;
   try {
-    RunDoor(door, command.node_text);
+    StartDoor(door, command.node_text, files);
+    if (serial_line) OpenSerialLine(door.session, *serial_line);
+    RunDoor(door);
   } catch (const ProgramExit& exit) {
     // A start-up error goes to the host's log too, whether or not a sysop saw it on the screen.
     if (!exit.message.empty()) {
@@ -188,19 +190,21 @@ std::string CallerLineProblem(const LineChoice& choice) {
   return "";
 }
 
-// The caller's line as the command line and the drop file say, checked before anything is
-// shown or opened for longer than a read (a descriptor opened now could take the number of a
-// closed one the door was told about), then the visit on it.
+// The node's files, read once, and the caller's line as the command line and the drop file
+// say, checked before anything is shown or opened for longer than a read (a descriptor opened
+// now could take the number of a closed one the door was told about), then the visit on it.
 int ChooseLineAndRunVisit(const DoorCommandLine& command) {
-  const LineChoice choice =
-      ChooseCallerLine(command.line, ".", command.node_text.empty() ? "1" : command.node_text);
+  const NodeFiles files =
+      ReadNodeFiles(".", command.node_text.empty() ? "1" : command.node_text,
+                    command.line.drop_file_path, command.line.local);
+  const LineChoice choice = ChooseCallerLine(command.line, files);
   const std::string problem = choice.problem.empty() ? CallerLineProblem(choice) : choice.problem;
   if (!problem.empty()) {
     std::fprintf(stderr, "Zandrel: %s\n", problem.c_str());
     return 2;
   }
   InstallSignalHandlers();
-  return RunVisit(command, choice);
+  return RunVisit(command, choice, files);
 }
 
 }  // namespace

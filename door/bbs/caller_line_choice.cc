@@ -2,10 +2,8 @@
 
 #include <optional>
 
-#include "door/bbs/drop_file.h"
-#include "nodecfg/node_config.h"
+#include "nodecfg/drop_file_names.h"
 #include "nodecfg/text_lines.h"
-#include "platform/files.h"
 
 namespace zandrel {
 
@@ -53,29 +51,12 @@ LineChoice ChooseCallerLine(const LineOptions& options, std::string_view drop_ty
   return Chosen(LineKind::kSocket, *handle);
 }
 
-DropFileSource DropFileToRead(std::string_view drop_file_argument, std::string_view configured_path,
-                              std::string_view configured_type) {
-  if (drop_file_argument.empty()) {
-    return {std::string(configured_path), std::string(configured_type)};
-  }
-  return {std::string(drop_file_argument),
-          std::string(DropFileType(drop_file_argument, configured_type))};
-}
-
-LineChoice ChooseCallerLine(const LineOptions& options, const std::filesystem::path& directory,
-                            std::string_view node_text) {
+LineChoice ChooseCallerLine(const LineOptions& options, const NodeFiles& files) {
   if (options.stdio || options.socket_fd >= 0 || options.telnet_server) {
     return ChooseCallerLine(options, "", CallerInfo{});
   }
-  const auto config = ReadWholeFile(ResolveNoCase(directory, NodeConfigFileName(node_text)));
-  if (!config) return LineChoice{};
-  const NodeConfig node = ParseNodeConfig(*config);
-  const DropFileSource source =
-      DropFileToRead(options.drop_file_path, node.drop_file_path, node.userfile_type);
-  if (source.type != kDoor32Type) return LineChoice{};
-  const auto content = ReadWholeFile(ResolveNoCase(directory, source.path));
-  if (!content) return LineChoice{};
-  return ChooseCallerLine(options, source.type, ParseDropFile(source.type, *content));
+  if (files.drop_file.type != kDoor32Type || !files.caller) return LineChoice{};
+  return ChooseCallerLine(options, files.drop_file.type, *files.caller);
 }
 
 }  // namespace zandrel

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "door/bbs/node_files.h"
 #include "door/session/caller_info.h"
 
 namespace zandrel {
@@ -38,19 +38,8 @@ struct LineChoice {
 LineChoice ChooseCallerLine(const LineOptions& options, std::string_view drop_type,
                             const CallerInfo& caller);
 
-// The same, reading the node's configuration and drop file from the door's directory first.
-// A configuration or drop file that cannot be read leaves the choice to the configuration:
-// starting the door reports it as usual.
-LineChoice ChooseCallerLine(const LineOptions& options, const std::filesystem::path& directory,
-                            std::string_view node_text);
-
-// The drop file to read and its type: --dropfile's path, read as DOOR32.SYS when so named,
-// otherwise the configured path and type.
-struct DropFileSource {
-  std::string path;
-  std::string type;
-};
-DropFileSource DropFileToRead(std::string_view drop_file_argument, std::string_view configured_path,
-                              std::string_view configured_type);
+// The same, by the node's files. A configuration or drop file that could not be read leaves
+// the choice to the configuration: starting the door reports it as usual.
+LineChoice ChooseCallerLine(const LineOptions& options, const NodeFiles& files);
 
 }  // namespace zandrel

@@ -92,12 +92,16 @@ TEST(CallerLineChoiceTest, ReadsTheNodesFiles) {
     std::ofstream(dir / name, std::ios::binary) << text;
   };
   write("zandrel1.cfg", "COM1\r\nNO\r\n3\r\n8 door32.sys\r\nx\r\nx\r\nY\r\n");
+  const auto choose = [&](const LineOptions& options, const char* node) {
+    return ChooseCallerLine(options,
+                            ReadNodeFiles(dir, node, options.drop_file_path, options.local));
+  };
   write("DOOR32.SYS", "2\r\n4\r\n115200\r\n");
-  EXPECT_EQ(ChooseCallerLine({}, dir, "1").socket_fd, 4);
+  EXPECT_EQ(choose({}, "1").socket_fd, 4);
   write("other.sys", "2\r\n-1\r\n");
-  EXPECT_FALSE(ChooseCallerLine({.drop_file_path = (dir / "other.sys").string()}, dir, "1")
+  EXPECT_FALSE(choose({.drop_file_path = (dir / "other.sys").string()}, "1")
                    .problem.empty());  // read as the configured type 8
-  EXPECT_EQ(ChooseCallerLine({}, dir, "2").kind, LineKind::kFromConfiguration);  // no config
+  EXPECT_EQ(choose({}, "2").kind, LineKind::kFromConfiguration);  // no config
   std::filesystem::remove_all(dir);
 }
 

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "door/bbs/caller_line_choice.h"
-#include "door/bbs/drop_file.h"
+#include "door/line/serial_driver.h"
 #include "door/session/error_log.h"
 #include "door/session/session.h"
 #include "door/session/startup_error.h"
 #include "nodecfg/drop_file_names.h"
 #include "nodecfg/text_lines.h"
-#include "platform/files.h"
 #include "platform/program_exit.h"
 
 namespace zandrel {
@@ -48,62 +46,43 @@ uint32_t SpeedFromLockedRate(const std::string& locked_rate, const std::string& 
 }
 }  // namespace
 
-std::optional<std::string> ReadNodeConfig(Session& session, std::string_view node_text) {
-  const std::string name = NodeConfigFileName(node_text);
-  const auto content = ReadWholeFile(ResolveNoCase(session.os.directory, name));
-  if (!content) {
-    const std::string shown = "Zandrel" + std::string(node_text) + ".cfg";
+std::optional<std::string> LoadNodeSetup(Session& session, const NodeFiles& files) {
+  if (!files.node) {
+    const std::string shown = "Zandrel" + session.node_text + ".cfg";
     return ShowStartupProblem(session, {"Error #1..." + std::string(1, kQuote) + shown + kQuote +
                                             " bad or missing! Please check",
                                         "for " + shown + " in the current path and/or run " +
                                             kQuote + "Rulkcfg.exe" + kQuote + " first."});
   }
-  session.node = ParseNodeConfig(*content);
-  return std::nullopt;
-}
-
-std::optional<std::string> ReadDropFile(Session& session) {
-  const DropFileSource source = DropFileToRead(
-      session.drop_file_argument, session.node.drop_file_path, session.node.userfile_type);
-  if (DropFileName(source.type).empty()) return std::nullopt;
-  const auto content = ReadWholeFile(ResolveNoCase(session.os.directory, source.path));
-  if (!content) {
-    return ShowStartupProblem(session, {"Error #2 - " + source.path + " invalid or missing. ",
-                                        "Please check path given in Rulkcfg.exe"});
+  session.node = *files.node;
+  if (DropFileName(files.drop_file.type).empty()) return std::nullopt;
+  if (!files.caller) {
+    return ShowStartupProblem(session,
+                              {"Error #2 - " + files.drop_file.path + " invalid or missing. ",
+                               "Please check path given in Rulkcfg.exe"});
   }
-  session.caller = ParseDropFile(source.type, *content);
-  // Played on the console alone, as when the BBS itself says the call is local.
-  if (session.local_argument) session.caller.baud_text = kLocalBaudText;
+  session.caller = *files.caller;
   return std::nullopt;
 }
 
-void OpenCallerLine(Session& session) {
-  CallerLine& line = session.os.line;
+void OpenSerialLine(Session& session, SerialDriver& driver) {
   const std::string& port = session.node.com_port_text;
   if (!session.local() && port.size() == 4 && port.starts_with("COM") && port[3] >= '1' &&
       port[3] <= '4') {
-    if (line.Open(static_cast<uint16_t>(port[3] - '0')) == SerialOpenResult::kNoUart) {
+    if (driver.Open(static_cast<uint16_t>(port[3] - '0')) == SerialOpenResult::kNoUart) {
       // Not a caller who hung up: the sysop has a device to fix.
-      const SerialOpenFailure failure = line.LastOpenFailure();
+      const SerialOpenFailure failure = driver.LastOpenFailure();
       const FileError error(failure.device, failure.error);
       AppendErrorLogBlock(session, "      Serial port will not open!      ", error.what());
       throw error;
     }
   }
-  line.SetFormat(0, 1);
+  driver.SetFormat(0, 1);
   bool set_speed = false;
   const uint32_t speed =
       SpeedFromLockedRate(session.node.locked_rate, session.caller.baud_text, set_speed);
-  if (set_speed) line.SetSpeed(speed);
-  line.ClearRxBuffer();
-  line.ClearTxBuffer();
-}
-
-std::optional<std::string> LoadNodeSetup(Session& session, std::string_view node_text) {
-  if (auto problem = ReadNodeConfig(session, node_text)) return problem;
-  if (auto problem = ReadDropFile(session)) return problem;
-  OpenCallerLine(session);
-  return std::nullopt;
+  if (set_speed) driver.SetSpeed(speed);
+  driver.ClearTxBuffer();
 }
 
 }  // namespace zandrel

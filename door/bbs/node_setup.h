@@ -2,19 +2,22 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include "door/bbs/node_files.h"
 
 namespace zandrel {
 
+class SerialDriver;
 struct Session;
 
-// Reads zandrel<node>.cfg, the BBS's drop file and opens the caller's line. A missing file
-// is shown on the sysop's screen (see ShowStartupProblem) and its message returned: the door
-// cannot start.
-std::optional<std::string> LoadNodeSetup(Session& session, std::string_view node_text);
+// Takes the node's configuration and the caller from the files read at start. A file that
+// could not be read is shown on the sysop's screen (see ShowStartupProblem) and its message
+// returned: the door cannot start. The configuration's name is the session's node text.
+std::optional<std::string> LoadNodeSetup(Session& session, const NodeFiles& files);
 
-std::optional<std::string> ReadNodeConfig(Session& session, std::string_view node_text);
-std::optional<std::string> ReadDropFile(Session& session);
-void OpenCallerLine(Session& session);
+// Opens the configured COM port for a caller who is not local and sets its format and speed
+// as the configuration and the drop file say. A device that will not open is logged and
+// thrown as FileError.
+void OpenSerialLine(Session& session, SerialDriver& driver);
 
 }  // namespace zandrel

@@ -96,8 +96,6 @@ bool SerialDriver::TxBufferHasRoom() {
   return !open_ || call_lost_ || device_.OutputQueued() < kTransmitAhead;
 }
 
-void SerialDriver::SendByte(uint8_t byte) { Transmit(&byte, 1); }
-
 void SerialDriver::SendText(std::string_view text) {
   Transmit(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }

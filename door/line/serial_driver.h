@@ -18,14 +18,29 @@ namespace zandrel {
 uint32_t DivisorFor(uint32_t bits_per_second);
 unsigned LineRateFor(uint32_t bits_per_second);
 
+// Results of SerialDriver::Open.
+enum class SerialOpenResult : int {
+  kOpened = 0,
+  kBadPortNumber = 1,
+  kNoUart = 2,
+  kAlreadyOpen = 3,
+};
+
+// Why the last Open found no device: the device tried and the system's error.
+struct SerialOpenFailure {
+  std::string device;
+  int error = 0;
+};
+
 // The door's serial line over a device of the platform. There is no interrupt handler to move
 // bytes behind the door's back, so every operation first takes what has arrived into the
-// 128-byte receive ring, and output is handed to the device before SendByte returns, the
+// 128-byte receive ring, and output is handed to the device before SendText returns, the
 // device never holding more than 16 bytes that are not yet on the wire: the device's output
 // queue is the 16-byte transmit ring, drained at the line's pace under CTS flow control.
 //
 // Ports 1-4 are /dev/ttyS0-3; a device named on the command line takes the place of whichever
-// port is opened. Destroying the driver closes the port, which puts the device's settings
+// port is opened. Opening, the speed and the format are the serial line's own set-up, done
+// where the driver is made; the rest of the door sees a CallerLine. Destroying the driver closes the port, which puts the device's settings
 // back as they were found.
 class SerialDriver : public CallerLine {
  public:
@@ -34,20 +49,23 @@ class SerialDriver : public CallerLine {
   SerialDriver(const SerialDriver&) = delete;
   SerialDriver& operator=(const SerialDriver&) = delete;
 
-  SerialOpenResult Open(uint16_t port_number) override;
-  void Close() override;
-  void SetSpeed(uint32_t bits_per_second) override;
-  void SetFormat(int parity_code, int stop_bits) override;
+  SerialOpenResult Open(uint16_t port_number);
+  void Close();
+  void SetSpeed(uint32_t bits_per_second);
+  // Parity code 0-4 (none, even, odd, space, mark), stop bits 1 or 2.
+  void SetFormat(int parity_code, int stop_bits);
+  bool TxBufferHasRoom();
+  void ClearTxBuffer();
+  // After Open answered kNoUart: which device would not open, and why.
+  SerialOpenFailure LastOpenFailure() const { return open_failure_; }
+
   bool CarrierDetected() override;
   bool RxBufferEmpty() override;
   uint8_t ReadByte() override;
-  bool TxBufferHasRoom() override;
-  void SendByte(uint8_t byte) override;
   void SendText(std::string_view text) override;
   void ClearRxBuffer() override;
-  void ClearTxBuffer() override;
   int PollFd() const override;
-  SerialOpenFailure LastOpenFailure() const override { return open_failure_; }
+  bool HandedOver() const override { return false; }
 
   // A wait for the line that gets nowhere for this long means the caller is gone.
   static constexpr int kStallLimitMilliseconds = LineWait::kStallLimitMilliseconds;

@@ -189,7 +189,7 @@ TEST_F(SerialDriverTest, EveryOperationIsHarmlessWhileClosed) {
     EXPECT_TRUE(driver.RxBufferEmpty());
     EXPECT_EQ(driver.ReadByte(), 0);
     EXPECT_TRUE(driver.TxBufferHasRoom());
-    driver.SendByte('a');
+    driver.SendText("a");
     driver.SendText("bcd");
     driver.SetSpeed(1200);
     driver.SetFormat(1, 1);
@@ -267,7 +267,7 @@ TEST_F(SerialDriverTest, OutputNeverRunsMoreThanSixteenBytesAheadOfTheWire) {
   for (int i = 0; i < 300; ++i) text += static_cast<char>('a' + i % 26);
   driver.SendText(text.substr(0, 200));
   EXPECT_LE(device.queued(), 16u);
-  for (char c : text.substr(200)) driver.SendByte(static_cast<uint8_t>(c));
+  for (char c : text.substr(200)) driver.SendText(std::string(1, c));
   EXPECT_LE(device.most_queued(), 16u);
   EXPECT_GE(device.most_queued(), 15u);
   driver.Close();
@@ -290,7 +290,7 @@ TEST_F(SerialDriverTest, TxBufferHasRoomWhileFewerThanSixteenQueued) {
   device.HoldCts(true);
   driver.SendText(std::string(15, 'x'));
   EXPECT_TRUE(driver.TxBufferHasRoom());
-  driver.SendByte('y');
+  driver.SendText("y");
   EXPECT_FALSE(driver.TxBufferHasRoom());
   EXPECT_TRUE(clock.delays().empty());
 }
@@ -321,7 +321,7 @@ TEST_F(SerialDriverTest, TerminationSignalEndsTheWaitForRoom) {
       {
         InstallSignalHandlers();
         raise(SIGTERM);
-        driver.SendByte('y');
+        driver.SendText("y");
         std::exit(TotalDelay(clock) == 0 ? 3 : 4);
       },
       testing::ExitedWithCode(3), "");

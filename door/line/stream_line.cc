@@ -24,15 +24,10 @@ StreamLine::StreamLine(CallerStream& stream, Clock& clock, StreamCoding coding)
   }
 }
 
-StreamLine::~StreamLine() { Close(); }
-
-SerialOpenResult StreamLine::Open(uint16_t) { return SerialOpenResult::kOpened; }
-
-void StreamLine::Close() {
+StreamLine::~StreamLine() {
   // The farewell still reaches a caller who reads it; one who does not gets no more time than
   // a stall allows, and a signal to end cuts it short.
   WritePending();
-  pending_.clear();
 }
 
 bool StreamLine::CarrierDetected() {
@@ -50,10 +45,6 @@ uint8_t StreamLine::ReadByte() {
   Flush();
   TakeArrivedBytes();
   return rx_ring_.Take();
-}
-
-void StreamLine::SendByte(uint8_t byte) {
-  SendText(std::string_view(reinterpret_cast<const char*>(&byte), 1));
 }
 
 void StreamLine::SendText(std::string_view text) {

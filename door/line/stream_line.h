@@ -39,18 +39,11 @@ class StreamLine : public CallerLine {
   StreamLine(const StreamLine&) = delete;
   StreamLine& operator=(const StreamLine&) = delete;
 
-  SerialOpenResult Open(uint16_t port_number) override;
-  void Close() override;
-  void SetSpeed(uint32_t) override {}
-  void SetFormat(int, int) override {}
   bool CarrierDetected() override;
   bool RxBufferEmpty() override;
   uint8_t ReadByte() override;
-  bool TxBufferHasRoom() override { return true; }
-  void SendByte(uint8_t byte) override;
   void SendText(std::string_view text) override;
   void ClearRxBuffer() override;
-  void ClearTxBuffer() override { pending_.clear(); }
   int PollFd() const override;
   bool HandedOver() const override { return true; }
 

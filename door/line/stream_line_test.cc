@@ -35,11 +35,10 @@ class StreamLineTest : public testing::Test {
   std::optional<StreamLine> line_;
 };
 
-TEST_F(StreamLineTest, TheCallerIsThereFromTheStartWhateverThePort) {
+TEST_F(StreamLineTest, TheCallerIsThereFromTheStart) {
   StreamLine& line = Line({});
   EXPECT_TRUE(line.HandedOver());
   EXPECT_TRUE(line.CarrierDetected());
-  EXPECT_EQ(line.Open(7), SerialOpenResult::kOpened);
   EXPECT_EQ(line.PollFd(), FakeCallerStream::kFd);
   stream_.HangUp();
   EXPECT_FALSE(line.CarrierDetected());
@@ -63,7 +62,7 @@ TEST_F(StreamLineTest, AWaitAfterTheLastLookFoundTheCallerGoneEndsAtOnce) {
 TEST_F(StreamLineTest, OutputIsGatheredUntilTheDoorLooksAtInput) {
   StreamLine& line = Line({});
   line.SendText("\x1b[2J");
-  for (char c : std::string("Lane")) line.SendByte(static_cast<uint8_t>(c));
+  for (char c : std::string("Lane")) line.SendText(std::string(1, c));
   EXPECT_TRUE(line.CarrierDetected());
   EXPECT_EQ(stream_.written(), "");
   EXPECT_TRUE(line.RxBufferEmpty());
@@ -89,7 +88,7 @@ TEST_F(StreamLineTest, PausesAndWaitsSendWhatWasGatheredFirst) {
 
 TEST_F(StreamLineTest, ABigScreenGoesOutInBatchesNotByteByByte) {
   StreamLine& line = Line({});
-  for (int i = 0; i < 10000; ++i) line.SendByte('x');
+  for (int i = 0; i < 10000; ++i) line.SendText("x");
   line.Flush();
   EXPECT_EQ(stream_.written(), std::string(10000, 'x'));
   EXPECT_LE(stream_.writes().size(), 10000 / StreamLine::kBatchBytes + 1);

@@ -42,8 +42,6 @@ struct Session {
   CallerInfo caller;
 
   std::string node_text = "1";
-  std::string drop_file_argument;  // --dropfile: read instead of the configured drop file
-  bool local_argument = false;     // --local: a local visit, whatever the drop file says
 
   // A write found the caller gone: nothing more is sent, and the next key wait reports it.
   bool caller_gone = false;

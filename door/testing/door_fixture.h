@@ -30,8 +30,8 @@ class FakeDoor {
 
   Door& door() { return door_; }
   void MakeLocal() { door_.session.caller.baud_text = "0 BA"; }
-  // Opens the line as a remote session would.
-  void OpenLine() { line.ForceOpen(); }
+  // Puts the caller on the line, as a remote session opens it.
+  void OpenLine() { line.Connect(); }
   // What the sysop's screen has received since the last Clear.
   const std::string& local_bytes() const { return terminal.bytes(); }
   void ClearOutput() {

@@ -149,8 +149,7 @@ TEST_F(PlayGamesTest, EveryBallIsFollowedByDiscardingTheLineInput) {
   balls_.Add(kTwelveStrikes);
   fake_.keyboard.TypeText("\r");
   Play(1);
-  const std::vector<std::string>& calls = fake_.line.calls();
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "ClearRxBuffer"), 12);
+  EXPECT_EQ(fake_.line.rx_clears(), 12);
 }
 
 TEST_F(PlayGamesTest, TwoGamesWithPlayAnother) {

@@ -50,7 +50,7 @@ int NodeNumber(std::string_view node_text) { return static_cast<int>(ValueOf(nod
 
 }  // namespace
 
-void RunDoor(Door& door, std::string_view node_argument) {
+void StartDoor(Door& door, std::string_view node_argument, const NodeFiles& files) {
   Session& s = door.session;
   s.node_text = node_argument.empty() ? "1" : std::string(node_argument);
   const int node = NodeNumber(s.node_text);
@@ -59,9 +59,15 @@ void RunDoor(Door& door, std::string_view node_argument) {
                ShowStartupProblem(door.session, {"Invalid Node number given on command line. "
                                                  "Nodes 1 thru 9 Only are allowed!"}));
   }
-  if (const auto problem = LoadNodeSetup(door.session, s.node_text)) {
+  if (const auto problem = LoadNodeSetup(door.session, files)) {
     EndProgram(kStartupFailureExitCode, *problem);
   }
+}
+
+void RunDoor(Door& door) {
+  Session& s = door.session;
+  // What the caller typed before the door was ready is not an answer to anything.
+  s.os.line.ClearRxBuffer();
   try {
     // Found out now, not after a whole game: nothing has been shown to the caller yet.
     CheckPlayerFileReplaceable(door.session);
