@@ -194,9 +194,8 @@ std::string CallerLineProblem(const LineChoice& choice) {
 // say, checked before anything is shown or opened for longer than a read (a descriptor opened
 // now could take the number of a closed one the door was told about), then the visit on it.
 int ChooseLineAndRunVisit(const DoorCommandLine& command) {
-  const NodeFiles files =
-      ReadNodeFiles(".", command.node_text.empty() ? "1" : command.node_text,
-                    command.line.drop_file_path, command.line.local);
+  const NodeFiles files = ReadNodeFiles(".", command.node_text.empty() ? "1" : command.node_text,
+                                        command.line.drop_file_path, command.line.local);
   const LineChoice choice = ChooseCallerLine(command.line, files);
   const std::string problem = choice.problem.empty() ? CallerLineProblem(choice) : choice.problem;
   if (!problem.empty()) {

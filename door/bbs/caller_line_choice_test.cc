@@ -100,7 +100,7 @@ TEST(CallerLineChoiceTest, ReadsTheNodesFiles) {
   EXPECT_EQ(choose({}, "1").socket_fd, 4);
   write("other.sys", "2\r\n-1\r\n");
   EXPECT_FALSE(choose({.drop_file_path = (dir / "other.sys").string()}, "1")
-                   .problem.empty());  // read as the configured type 8
+                   .problem.empty());                             // read as the configured type 8
   EXPECT_EQ(choose({}, "2").kind, LineKind::kFromConfiguration);  // no config
   std::filesystem::remove_all(dir);
 }

@@ -28,8 +28,8 @@ class RecordingRandom : public RandomSource {
 class PinActionTest : public ::testing::Test {
  protected:
   PinActionTest()
-      : door_(DoorServices{fake.console, fake.keyboard, fake.clock, fake.speaker, random,
-                           fake.line, fake.waiter, fake.directory}) {}
+      : door_(DoorServices{fake.console, fake.keyboard, fake.clock, fake.speaker, random, fake.line,
+                           fake.waiter, fake.directory}) {}
 
   std::set<int> Hits(int ball_no, int column, int stop, std::initializer_list<int> draws,
                      std::initializer_list<int> down = {}) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "door/line/caller_line.h"
 #include "door/line/line_wait.h"
 #include "door/line/receive_ring.h"
-#include "door/line/caller_line.h"
 #include "platform/clock.h"
 #include "platform/serial_device.h"
 
@@ -40,8 +40,8 @@ struct SerialOpenFailure {
 //
 // Ports 1-4 are /dev/ttyS0-3; a device named on the command line takes the place of whichever
 // port is opened. Opening, the speed and the format are the serial line's own set-up, done
-// where the driver is made; the rest of the door sees a CallerLine. Destroying the driver closes the port, which puts the device's settings
-// back as they were found.
+// where the driver is made; the rest of the door sees a CallerLine. Destroying the driver closes
+// the port, which puts the device's settings back as they were found.
 class SerialDriver : public CallerLine {
  public:
   SerialDriver(SerialDevice& device, Clock& clock, std::string device_override = {});

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "door/line/caller_line.h"
 #include "door/line/flood_guard.h"
 #include "door/line/receive_ring.h"
-#include "door/line/caller_line.h"
 #include "door/line/telnet_codec.h"
 #include "door/line/utf8_input.h"
 #include "platform/caller_stream.h"

@@ -85,9 +85,9 @@ TEST_F(PlayerPanelTest, ANameTooLongForTheFieldIsCutAtThePanelsEdge) {
   EXPECT_EQ(screen.Text(16, 59, 22), "BARTHOLOMEW WINTERB   ");
   // Left of the panel's art the row below stays empty: nothing wrapped at the screen's edge.
   EXPECT_EQ(screen.Text(17, 1, 24), std::string(24, ' '));
-  EXPECT_NE(fake.line.sent().find(BlackOnGreyAt(16, 59) + "BARTHOLOMEW WINTERB" +
-                                    BlackOnGreyAt(17, 70)),
-            std::string::npos);
+  EXPECT_NE(
+      fake.line.sent().find(BlackOnGreyAt(16, 59) + "BARTHOLOMEW WINTERB" + BlackOnGreyAt(17, 70)),
+      std::string::npos);
   EXPECT_EQ(d.session.caller.FullName(), "BARTHOLOMEW WINTERBOTTOM-SMYTHE");
 }
 

@@ -111,7 +111,7 @@ TEST_F(SessionClockTest, TheOneMinuteWarningRingsTwiceAndIsBlankedAfterTwoSecond
   f.clock.Set(LocalTime{1996, 3, 7, 21, 32, 0, 0});  // one minute left
   ClockTick(door().session);
   EXPECT_NE(f.line.sent().find("Only One Minute Left!!!\a\a\x1b[0;30;47m\x1b[9;50H" +
-                                 std::string(23, ' ')),
+                               std::string(23, ' ')),
             std::string::npos);
   EXPECT_EQ(f.clock.delays(), (std::vector<int>{100, 2000}));
 }

@@ -35,8 +35,8 @@ pid_t StartNodeProcess(const std::filesystem::path& directory, int node,
     FakeDoor fake;
     fake.OpenLine();  // a caller on the line while the node waits for the lock
     RealPausesClock clock(fake.clock);
-    Door door(DoorServices{fake.console, fake.keyboard, clock, fake.speaker, fake.random,
-                           fake.line, fake.waiter, directory});
+    Door door(DoorServices{fake.console, fake.keyboard, clock, fake.speaker, fake.random, fake.line,
+                           fake.waiter, directory});
     door.session.caller = fake.door().session.caller;
     door.session.caller.first_name = "NODE";
     door.session.caller.last_name = std::to_string(node);
