@@ -7,24 +7,12 @@ namespace zandrel::league {
 
 namespace {
 
-Admission Refused(std::string check) {
-  Admission admission;
-  admission.failed_check = std::move(check);
-  return admission;
-}
-
 // True when the packet, its signature checked, is the one the state holds of its board and
 // month: the same sequence, time and players. Its board signed those lines once, and a
 // signature is the same each time the same lines are signed, so the file is the one taken.
 bool IsHeld(const Snapshot& held, const Packet& packet) {
   return held.sequence == packet.sequence && held.made == packet.made &&
          held.players == packet.players;
-}
-
-Admission AlreadyHeld() {
-  Admission admission;
-  admission.already_held = true;
-  return admission;
 }
 
 Admission AdmitPacket(LeagueState& state, std::string_view file, int64_t now) {
@@ -61,7 +49,10 @@ Admission AdmitLeagueFile(LeagueState& state, std::string_view file) {
   const LeagueFile& league = *reading.league;
   if (league.number != state.league.number) return Refused("league number");
   if (league.epoch < state.league.epoch) return Refused("older epoch");
-  if (league.serial <= state.league.serial) return Refused("serial not newer");
+  // The coordinator signed the league held once; the same lines verified again are that file.
+  if (league.serial <= state.league.serial) {
+    return league == state.league ? AlreadyHeld() : Refused("serial not newer");
+  }
   state.AdoptLeague(league);
   Admission admission;
   admission.taken = Admission::Taken::kLeagueFile;
@@ -69,6 +60,18 @@ Admission AdmitLeagueFile(LeagueState& state, std::string_view file) {
 }
 
 }  // namespace
+
+Admission Refused(std::string check) {
+  Admission admission;
+  admission.failed_check = std::move(check);
+  return admission;
+}
+
+Admission AlreadyHeld() {
+  Admission admission;
+  admission.already_held = true;
+  return admission;
+}
 
 Admission Admit(LeagueState& state, std::string_view file, int64_t now) {
   if (LooksLikeLeagueFile(file)) return AdmitLeagueFile(state, file);

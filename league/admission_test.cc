@@ -100,8 +100,21 @@ const BadInput kBadInputs[] = {
        return SignedLeagueFile(forged, other);
      },
      "coordinator's signature"},
-    {"a league file not newer than the one held",
-     [](TestLeague& t, LeagueState&) { return t.SignedLeague(t.league); }, "serial not newer"},
+    {"another league file of the serial held",
+     [](TestLeague& t, LeagueState&) {
+       LeagueFile renamed = t.league;
+       renamed.name = "Renamed League";
+       return t.SignedLeague(renamed);
+     },
+     "serial not newer"},
+    {"a league file of a serial older than the one held",
+     [](TestLeague& t, LeagueState& state) {
+       state.league.serial = 3;
+       LeagueFile older = t.league;
+       older.serial = 2;
+       return t.SignedLeague(older);
+     },
+     "serial not newer"},
     {"a league file of an older epoch",
      [](TestLeague& t, LeagueState& state) {
        state.league.epoch = 3;
@@ -231,16 +244,26 @@ TEST(AdmissionTest, RefusesEveryBadInputAndLeavesTheStateAsItWas) {
   }
 }
 
-TEST(AdmissionTest, ThePacketHeldAlreadyIsNeitherTakenNorRefused) {
+// The hub re-sends what every board holds: the packet and the league file taken before come
+// again and are neither taken nor refused.
+TEST(AdmissionTest, TheFileHeldAlreadyIsNeitherTakenNorRefused) {
   TestLeague t(2);
-  LeagueState state = t.FreshState();
-  ASSERT_EQ(Admit(state, GoodPacket(t), kNow).taken, Admission::Taken::kPacket);
-  const LeagueState before = state;
-  const Admission again = Admit(state, GoodPacket(t), kNow);
-  EXPECT_TRUE(again.already_held);
-  EXPECT_EQ(again.taken, Admission::Taken::kNothing);
-  EXPECT_EQ(again.failed_check, "");
-  EXPECT_EQ(state, before);
+  LeagueFile next = t.league;
+  next.serial = 2;
+  const std::string files[] = {GoodPacket(t), t.SignedLeague(next)};
+  for (const std::string& file : files) {
+    LeagueState state = t.FreshState();
+    ASSERT_NE(Admit(state, file, kNow).taken, Admission::Taken::kNothing);
+    const LeagueState before = state;
+    const Admission again = Admit(state, file, kNow);
+    EXPECT_TRUE(again.already_held) << file;
+    EXPECT_EQ(again.taken, Admission::Taken::kNothing);
+    EXPECT_EQ(again.failed_check, "");
+    EXPECT_EQ(state, before);
+  }
+  // The league file a board joined with, as the hub's daily re-send brings it.
+  LeagueState joined = t.FreshState();
+  EXPECT_TRUE(Admit(joined, t.SignedLeague(t.league), kNow).already_held);
 }
 
 TEST(AdmissionTest, AFlippedBitAnywhereIsRefused) {

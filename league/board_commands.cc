@@ -11,6 +11,7 @@
 #include "league/league_lock.h"
 #include "league/league_log.h"
 #include "league/mailer_round.h"
+#include "league/not_sent.h"
 #include "league/settings.h"
 #include "league/signed_text.h"
 #include "league/state_file.h"
@@ -69,7 +70,7 @@ int Join(CommandContext& context, const Invocation& invocation) {
   settings.Set(kAddressSetting, FormatFtnAddress(*address));
   settings.Write(paths.settings);
   ReplaceFile(paths.league_file, read.bytes);
-  const LeagueState state{*reading.league, {}, std::nullopt, std::nullopt};
+  const LeagueState state{*reading.league, {}, std::nullopt, std::nullopt, {}};
   WriteStateFile(paths.state, state);
   WriteLeagueBulletins(paths, settings, state);
   context.out << "joined league " << state.league.number << " \"" << state.league.name << "\" as "
@@ -86,11 +87,7 @@ int Send(CommandContext& context, const Invocation& invocation) {
   // A relative folder is the node folder's, as the door runs send there.
   const fs::path folder = fs::path(to).is_absolute() ? fs::path(to) : context.paths.node / to;
   const SentPacket sent = SendPacket(context.paths, folder, context.now_utc, resend);
-  if (!sent.failed_check.empty()) {
-    LogLine(context.paths, context.err, context.now_utc,
-            "not sent: this board's packet fails the check: " + sent.failed_check);
-    return kRefused;
-  }
+  if (!sent.failed_check.empty()) return ReportNotSent(context, sent);
   if (!sent.unchanged_since.empty()) {
     context.out << UnchangedLine(sent);
     return kDone;

@@ -104,21 +104,25 @@ SentPacket SendPacket(const LeaguePaths& paths, const fs::path& folder, int64_t 
   packet.sequence = NextSequence(paths, now);
   packet.made = now;
   if (packet.players.size() > kMostPlayersInPacket) {
-    return {{}, "more players than a packet holds", {}};
+    return {{}, "more players than a packet holds", {}, {}};
   }
   if (const auto broken = BrokenRule(packet)) {
-    return {{}, "plausibility: " + std::string(*broken), {}};
+    return {{}, "plausibility: " + std::string(*broken), {}, {}};
   }
   const std::string file = SignedPacket(packet, key);
   // The board's own state takes it as every other board will: a packet the others would
   // refuse is not sent.
   LeagueState own = *state;
   const Admission admission = Admit(own, file, now);
-  if (admission.taken != Admission::Taken::kPacket) return {{}, admission.failed_check, {}};
+  if (admission.taken != Admission::Taken::kPacket) {
+    SentPacket refused{{}, admission.failed_check, {}, {}};
+    if (state->closed && packet.month <= *state->closed) refused.closed_month = packet.month;
+    return refused;
+  }
   const Snapshot* last = state->Find(packet.from, packet.month);
   if (resend == Resend::kOnlyWhenChanged && last != nullptr && last->players == packet.players) {
     packet.sequence = last->sequence;
-    return {{}, {}, PacketFileName(packet)};
+    return {{}, {}, PacketFileName(packet), {}};
   }
 
   ReplaceFile(paths.sequence, std::to_string(packet.sequence) + "\n");
@@ -127,7 +131,7 @@ SentPacket SendPacket(const LeaguePaths& paths, const fs::path& folder, int64_t 
   ReplaceFile(path, file);
   WriteStateFile(paths.state, own);
   WriteLeagueBulletins(paths, settings, own);
-  return {path, {}, {}};
+  return {path, {}, {}, {}};
 }
 
 std::string UnchangedLine(const SentPacket& sent) {

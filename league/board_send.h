@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "door/records/player_record.h"
@@ -27,11 +29,13 @@ enum class Resend { kOnlyWhenChanged, kAlways };
 // across a lost league folder. The packet's path; FileError when a file cannot be used, and
 // a failed_check (the packet is not written) when the player file breaks the league's rules.
 // With kOnlyWhenChanged and the same players, nothing is written: `unchanged_since` names the
-// packet last sent.
+// packet last sent. A player file still in a month closed across the league fails with
+// `closed_month` set to that month: nothing can be sent until the board's next game.
 struct SentPacket {
   std::filesystem::path path;
   std::string failed_check;
   std::string unchanged_since;
+  std::optional<LeagueMonth> closed_month;
 };
 SentPacket SendPacket(const LeaguePaths& paths, const std::filesystem::path& folder, int64_t now,
                       Resend resend);

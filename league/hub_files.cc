@@ -56,6 +56,7 @@ void HubFiles::HoldClose(const CloseRecord& record, std::string_view bytes) {
 void HubFiles::DropOldMonths(const LeagueState& state) {
   std::set<std::string> kept{std::string(kCloseFolder)};
   for (const Snapshot& snapshot : state.snapshots) {
+    if (state.closed && snapshot.month <= *state.closed) continue;
     kept.insert(HeldFolderName(snapshot.board, snapshot.month));
   }
   std::error_code error;

@@ -31,7 +31,8 @@ class HubFiles {
   // Keeps the packet's bytes as the newest of its board and month, in place of the one before.
   void HoldPacket(const Packet& packet, std::string_view bytes);
   void HoldClose(const CloseRecord& record, std::string_view bytes);
-  // Drops the packets of months the state holds no snapshot of any more.
+  // Drops the packets of months the state holds no snapshot of any more, and of months closed:
+  // every board refuses those, so they are re-sent no more.
   void DropOldMonths(const LeagueState& state);
 
   struct Held {

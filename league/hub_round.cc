@@ -63,7 +63,7 @@ bool CloseDueMonths(CommandContext& context, LeagueState& state, HubFiles& hub,
     const CloseRecord record = MakeCloseRecord(state, *month, context.now_utc);
     const std::string bytes =
         SignedCloseRecord(record, ReadSecretKeyFile(context.paths.coordinator_key));
-    ApplyClose(state, record);
+    ApplyClose(state, record, bytes);
     hub.HoldClose(record, bytes);
     for (const FtnAddress& to : MembersBut(state.league, state.league.hub)) {
       spool.Put(to, CloseRecordFileName(record), bytes);

@@ -15,6 +15,7 @@ namespace {
 static_assert(sizeof(PublicKey) == crypto_sign_PUBLICKEYBYTES);
 static_assert(sizeof(Signature) == crypto_sign_BYTES);
 static_assert(crypto_sign_SECRETKEYBYTES == 64 && crypto_sign_SEEDBYTES == 32);
+static_assert(kDigestBytes == crypto_generichash_BYTES);
 
 constexpr std::string_view kKeyPrefix = "ed25519:";
 constexpr std::string_view kSecretFileHeader = "zandrel-league secret key 1\n";
@@ -123,6 +124,13 @@ std::string Fingerprint(const PublicKey& key) {
     text += digits;
   }
   return text;
+}
+
+std::string Digest(std::string_view bytes) {
+  StartSodium();
+  unsigned char hash[kDigestBytes];
+  crypto_generichash(hash, sizeof hash, Bytes(bytes), bytes.size(), nullptr, 0);
+  return Base64({reinterpret_cast<const char*>(hash), sizeof hash});
 }
 
 void WriteSecretKeyFile(const std::filesystem::path& path, const SecretKey& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,6 +42,11 @@ std::optional<PublicKey> ParsePublicKeyText(std::string_view text);
 // Short enough to read out over the phone: the first 8 bytes of the key's BLAKE2b hash as
 // four groups of four hex digits.
 std::string Fingerprint(const PublicKey& key);
+
+// The BLAKE2b-256 hash of the bytes in URL-safe base64 (43 characters): two files with the
+// same digest are the same file.
+inline constexpr size_t kDigestBytes = 32;
+std::string Digest(std::string_view bytes);
 
 // URL-safe base64 without padding, as the key and signature texts use it.
 std::string Base64(std::string_view bytes);

@@ -14,6 +14,7 @@ LeaguePaths::LeaguePaths(const std::filesystem::path& node_folder)
       lock(folder / "league.lck"),
       sequence(folder / "sequence"),
       log(folder / "league.log"),
+      not_sent(folder / "not-sent"),
       bad(folder / "bad") {}
 
 std::filesystem::path LeagueStatePath(const std::filesystem::path& node_folder) {

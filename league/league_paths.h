@@ -16,6 +16,7 @@ namespace zandrel::league {
 //   league/league.lck       held while any of the above is read to be rewritten
 //   league/sequence         the last sequence number this board sent
 //   league/league.log       one line for every file refused, and what the commands did
+//   league/not-sent         the closed month send last logged that it sent nothing for
 //   league/bad/             refused files, moved here whole
 struct LeaguePaths {
   explicit LeaguePaths(const std::filesystem::path& node_folder);
@@ -31,6 +32,7 @@ struct LeaguePaths {
   std::filesystem::path lock;
   std::filesystem::path sequence;
   std::filesystem::path log;
+  std::filesystem::path not_sent;
   std::filesystem::path bad;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/keys.h"
 #include "league/signed_text.h"
 
 namespace zandrel::league {
@@ -9,6 +10,11 @@ namespace zandrel::league {
 namespace {
 
 std::string Number(long long value) { return std::to_string(value); }
+
+bool IsDigestText(std::string_view text) {
+  const std::optional<std::string> bytes = FromBase64(text);
+  return bytes && bytes->size() == kDigestBytes && Base64(*bytes) == text;
+}
 
 bool Before(const Snapshot& a, const Snapshot& b) {
   return a.board != b.board ? a.board < b.board : a.month < b.month;
@@ -65,7 +71,11 @@ std::string FormatLeagueState(const LeagueState& state) {
     text += "champion " + FormatMonth(c.month) + " " + Number(c.total) + " " +
             FormatFtnAddress(c.board) + " " + c.name + "\n";
   }
-  if (state.closed) text += "closed " + FormatMonth(*state.closed) + "\n";
+  if (state.closed) {
+    text += "closed " + FormatMonth(*state.closed);
+    if (!state.close_digest.empty()) text += " " + state.close_digest;
+    text += "\n";
+  }
   return text;
 }
 
@@ -112,8 +122,10 @@ std::optional<LeagueState> ParseLeagueState(std::string_view text) {
     state.champion = Champion{*month, static_cast<long>(*total), *board, std::string(rest)};
   }
   if (const auto closed = lines->Expect("closed")) {
-    state.closed = ParseMonth(*closed);
-    if (!state.closed) return std::nullopt;
+    std::string_view rest = *closed;
+    state.closed = ParseMonth(CutWord(rest));
+    if (!state.closed || !(rest.empty() || IsDigestText(rest))) return std::nullopt;
+    state.close_digest = std::string(rest);
   }
   if (!lines->AtEnd()) return std::nullopt;
   return state;

@@ -41,7 +41,11 @@ struct Champion {
 //               "snapshots " count LF
 //               snapshot{count}              ordered by board address, then month
 //               [ "champion " YYYY-MM " " total " " address " " name LF ]
-//               [ "closed " YYYY-MM LF ]       the newest month the coordinator closed
+//               [ "closed " YYYY-MM [ " " digest ] LF ]
+//                                            the newest month the coordinator closed, and the
+//                                            digest (keys.h Digest) of the close record that
+//                                            closed it; a state written before boards kept the
+//                                            digest has none
 //   snapshot := "snapshot " address " " YYYY-MM " " sequence " " made " " count LF
 //               player{count}                as in a packet
 inline constexpr std::string_view kStateVersionLine = "zandrel-league state 1";
@@ -54,6 +58,9 @@ struct LeagueState {
   std::optional<Champion> champion;
   // No snapshot of this month or an earlier one is taken any more.
   std::optional<LeagueMonth> closed;
+  // The digest of the close record of `closed`, so that the same record delivered again is
+  // known as held; empty when none is known.
+  std::string close_digest;
   bool operator==(const LeagueState&) const = default;
 
   const Snapshot* Find(const FtnAddress& board, LeagueMonth month) const;

@@ -8,6 +8,7 @@
 #include "league/hub_round.h"
 #include "league/league_log.h"
 #include "league/mailer_link.h"
+#include "league/not_sent.h"
 #include "league/settings.h"
 #include "league/state_file.h"
 #include "league/toss.h"
@@ -67,11 +68,7 @@ int SendThroughMailer(CommandContext& context) {
   const Board board = JoinedBoard(paths);
   const SentPacket sent =
       SendPacket(paths, paths.folder / "outgoing", context.now_utc, Resend::kOnlyWhenChanged);
-  if (!sent.failed_check.empty()) {
-    LogLine(paths, context.err, context.now_utc,
-            "not sent: this board's packet fails the check: " + sent.failed_check);
-    return kRefused;
-  }
+  if (!sent.failed_check.empty()) return ReportNotSent(context, sent);
   OutboundSpool spool = SpoolOf(settings);
   // The packet last made is still in outgoing/ when the run that made it ended before it was
   // spooled: with the players unchanged no new one comes, so that one goes now.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/keys.h"
 #include "league/league_table.h"
 
 namespace zandrel::league {
@@ -9,12 +10,6 @@ namespace zandrel::league {
 namespace {
 
 constexpr int64_t kSecondsPerHour = 60 * 60;
-
-Admission Refused(std::string check) {
-  Admission admission;
-  admission.failed_check = std::move(check);
-  return admission;
-}
 
 }  // namespace
 
@@ -31,7 +26,7 @@ std::optional<LeagueMonth> MonthDueForClose(const LeagueState& state, int64_t no
 }
 
 CloseRecord MakeCloseRecord(const LeagueState& state, LeagueMonth month, int64_t now) {
-  LeagueState of_month{state.league, {}, std::nullopt, std::nullopt};
+  LeagueState of_month{state.league, {}, std::nullopt, std::nullopt, {}};
   for (const Snapshot& snapshot : state.snapshots) {
     if (snapshot.month == month) of_month.snapshots.push_back(snapshot);
   }
@@ -43,8 +38,9 @@ CloseRecord MakeCloseRecord(const LeagueState& state, LeagueMonth month, int64_t
   return record;
 }
 
-void ApplyClose(LeagueState& state, const CloseRecord& record) {
+void ApplyClose(LeagueState& state, const CloseRecord& record, std::string_view file) {
   state.closed = record.month;
+  state.close_digest = Digest(file);
   if (record.standings.empty()) return;
   const Standing& first = record.standings.front();
   state.champion = Champion{record.month, first.total, first.board, first.name};
@@ -59,8 +55,11 @@ Admission AdmitCloseRecord(LeagueState& state, std::string_view file, int64_t no
   if (MonthStartUtc(MonthAfter(record.month)) > now + kMonthClockSlack) {
     return Refused("close of a month not ended");
   }
-  if (state.closed && record.month <= *state.closed) return Refused("month already closed");
-  ApplyClose(state, record);
+  if (state.closed && record.month <= *state.closed) {
+    const bool held = record.month == *state.closed && Digest(file) == state.close_digest;
+    return held ? AlreadyHeld() : Refused("month already closed");
+  }
+  ApplyClose(state, record, file);
   Admission admission;
   admission.taken = Admission::Taken::kCloseRecord;
   return admission;

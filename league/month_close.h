@@ -24,13 +24,16 @@ std::optional<LeagueMonth> MonthDueForClose(const LeagueState& state, int64_t no
 // table ranks them.
 CloseRecord MakeCloseRecord(const LeagueState& state, LeagueMonth month, int64_t now);
 
-// The state after the close: no snapshot of the month is taken any more, and its champion
-// (when anyone bowled) is last month's league champion.
-void ApplyClose(LeagueState& state, const CloseRecord& record);
+// The state after the close by `record`, signed as `file`: no snapshot of the month is taken
+// any more, its champion (when anyone bowled) is last month's league champion, and the file's
+// digest is kept to know it again.
+void ApplyClose(LeagueState& state, const CloseRecord& record, std::string_view file);
 
 // A close record from the inbox, checked before anything of it is believed: the coordinator's
 // signature, grammar, league number, epoch, a month that has ended by `now` (with the clock
-// slack of packets), and one not closed yet.
+// slack of packets), and one not closed yet. The very record that closed the newest month
+// closed, delivered again (the hub re-sends it daily), is already_held; another record of a
+// month closed is refused.
 Admission AdmitCloseRecord(LeagueState& state, std::string_view file, int64_t now);
 
 }  // namespace zandrel::league

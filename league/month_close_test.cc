@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "league/carried_names.h"
+#include "league/keys.h"
 #include "league/packet.h"
 #include "league/signed_text.h"
 #include "league/testing/league_fixture.h"
@@ -75,8 +76,10 @@ TEST(MonthCloseTest, TheCloseRecordRanksOnlyThatMonthAndCrownsItsLeader) {
   EXPECT_EQ(CloseRecordFileName(record), "7_close_1_2026-11.zlc");
   EXPECT_TRUE(IsCarriedFileName(CloseRecordFileName(record)));
 
-  ApplyClose(state, record);
+  const std::string file = SignedCloseRecord(record, t.coordinator);
+  ApplyClose(state, record, file);
   EXPECT_EQ(state.closed, kNovember);
+  EXPECT_EQ(state.close_digest, Digest(file));
   EXPECT_EQ(state.champion, (Champion{kNovember, 700, t.league.members[0].address, "WES WEST"}));
   EXPECT_EQ(ParseLeagueState(FormatLeagueState(state)), state);
 
@@ -91,7 +94,8 @@ TEST(MonthCloseTest, AMonthNobodyBowledInClosesWithoutAChampion) {
   const TestLeague t(2);
   LeagueState state = NovemberAndDecember(t);
   state.champion = Champion{{2026, 10}, 500, t.league.members[0].address, "OLD CHAMP"};
-  ApplyClose(state, MakeCloseRecord(state, kNovember, kNow));
+  const CloseRecord record = MakeCloseRecord(state, kNovember, kNow);
+  ApplyClose(state, record, SignedCloseRecord(record, t.coordinator));
   EXPECT_EQ(state.closed, kNovember);
   EXPECT_EQ(state.champion->name, "OLD CHAMP");
 }
@@ -171,6 +175,47 @@ TEST(MonthCloseTest, EveryBadCloseRecordIsRefusedNamingItsCheckAndChangesNothing
   const Admission good = Admit(state, SignedCloseRecord(GoodRecord(t), t.coordinator), kNow);
   EXPECT_EQ(good.taken, Admission::Taken::kCloseRecord);
   EXPECT_EQ(state.closed, kNovember);
+}
+
+// The hub re-sends the newest close record daily: the record a board took is dropped quietly
+// when it comes again, and the state kept its digest across being written and read.
+TEST(MonthCloseTest, TheCloseRecordTakenIsHeldWhenItComesAgainAndAnotherOfItsMonthIsRefused) {
+  const TestLeague t(1);
+  LeagueState taken = t.FreshState();
+  const std::string file = SignedCloseRecord(GoodRecord(t), t.coordinator);
+  ASSERT_EQ(Admit(taken, file, kNow).taken, Admission::Taken::kCloseRecord);
+  const std::optional<LeagueState> state = ParseLeagueState(FormatLeagueState(taken));
+  ASSERT_EQ(state, taken);
+
+  CloseRecord later = GoodRecord(t);
+  later.made += 60;
+  CloseRecord other_champion = GoodRecord(t);
+  other_champion.standings[0].total = 800;
+  struct Case {
+    const char* what;
+    std::string file;
+    bool held;
+    const char* check;
+  } const cases[] = {
+      {"the record taken, again", file, true, ""},
+      {"its month closed again, later", SignedCloseRecord(later, t.coordinator), false,
+       "month already closed"},
+      {"its month with another table", SignedCloseRecord(other_champion, t.coordinator), false,
+       "month already closed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LeagueState again = *state;
+    const Admission admission = Admit(again, c.file, kNow);
+    EXPECT_EQ(admission.already_held, c.held);
+    EXPECT_EQ(admission.taken, Admission::Taken::kNothing);
+    EXPECT_EQ(admission.failed_check, c.check);
+    EXPECT_EQ(again, *state);
+  }
+  // A state written before boards kept the digest knows no record as held.
+  LeagueState without_digest = *state;
+  without_digest.close_digest.clear();
+  EXPECT_EQ(Admit(without_digest, file, kNow).failed_check, "month already closed");
 }
 
 TEST(CarriedNamesTest, OnlyTheNamesTheLeagueMakesAreCarried) {

@@ -42,7 +42,8 @@ struct TossReport {
 // Tosses the files, each checked by Admit before anything of it is believed (see admission.h):
 // under the LeagueLock the state is read once, every file applied or refused, then the state,
 // the league file held (when a newer one was taken) and the bulletins written whole, once.
-// A taken file is removed, and so is a packet held already, quietly; a refused one is moved to
+// A taken file is removed, and so is one held already (a packet, league file or close record
+// taken before, as the hub's daily re-send brings it), quietly; a refused one is moved to
 // league/bad/ with one log line naming it and the check it failed. The same files tossed again,
 // or in any order, leave the same state and bulletins byte for byte. FileError when the board
 // has joined no league.

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "league/close_record.h"
 #include "league/league_file.h"
 #include "league/settings.h"
 #include "league/state_file.h"
@@ -104,6 +105,37 @@ TEST_F(TossTest, APacketHeldAlreadyIsDroppedQuietlyAndAnotherOfItsSequenceIsRefu
   EXPECT_FALSE(fs::exists(paths_.bad / PacketFileName(held)));
   EXPECT_TRUE(fs::exists(paths_.bad / "7_2-250-2-0_5x.zlp"));
   EXPECT_EQ(err.str(), "zandrel-league: refused 7_2-250-2-0_5x.zlp: sequence not newer\n");
+  EXPECT_EQ(ReadAll(paths_.state), state_before);
+}
+
+// The daily re-send brings the league file and the newest close record every board holds:
+// both are dropped quietly, while another league file of the serial held and another close
+// record of the month closed are refused as before.
+TEST_F(TossTest, TheLeagueFileAndCloseRecordHeldAreDroppedQuietlyAndOthersRefused) {
+  const CloseRecord close{league_.league.number, league_.league.epoch, {2026, 11}, kNow, {}};
+  const std::string close_file = SignedCloseRecord(close, league_.coordinator);
+  Deliver(CloseRecordFileName(close), close_file);
+  ASSERT_EQ(Toss().Count(TossedFile::Outcome::kTaken), 1u);
+  const std::string state_before = ReadAll(paths_.state);
+
+  Deliver(LeagueFileName(league_.league), league_.SignedLeague(league_.league));
+  Deliver(CloseRecordFileName(close), close_file);
+  LeagueFile renamed = league_.league;
+  renamed.name = "Renamed";
+  Deliver("x" + LeagueFileName(renamed), league_.SignedLeague(renamed));
+  CloseRecord later = close;
+  later.made += 1;
+  Deliver("x" + CloseRecordFileName(later), SignedCloseRecord(later, league_.coordinator));
+  std::ostringstream err;
+  const TossReport report = TossFiles(paths_, LeagueFilesIn(inbox_), kNow, err);
+  EXPECT_EQ(report.Summary(),
+            "tossed 4 files: 0 taken, 2 refused, 0 left for the next run, 2 already held\n");
+  EXPECT_TRUE(fs::is_empty(inbox_));
+  EXPECT_FALSE(fs::exists(paths_.bad / LeagueFileName(league_.league)));
+  EXPECT_FALSE(fs::exists(paths_.bad / CloseRecordFileName(close)));
+  EXPECT_EQ(err.str(), "zandrel-league: refused x" + CloseRecordFileName(close) +
+                           ": month already closed\n" + "zandrel-league: refused x" +
+                           LeagueFileName(renamed) + ": serial not newer\n");
   EXPECT_EQ(ReadAll(paths_.state), state_before);
 }
 

@@ -20,7 +20,7 @@ struct TestLeague {
   std::vector<SecretKey> keys;  // one per member, in member order
   LeagueFile league;
 
-  LeagueState FreshState() const { return {league, {}, std::nullopt, std::nullopt}; }
+  LeagueState FreshState() const { return {league, {}, std::nullopt, std::nullopt, {}}; }
   // A packet of member `board` (from 0) for December 2026 with the players given.
   Packet PacketOf(size_t board, long long sequence, std::vector<PlayerLine> players) const;
   std::string Signed(const Packet& packet, size_t board) const;

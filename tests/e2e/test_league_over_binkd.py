@@ -14,7 +14,6 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -56,6 +55,20 @@ class LeagueOverBinkdTest(unittest.TestCase):
                 board.round(at=at)
             return condition()
         return wait_until(one_pass, timeout=120, what=what)
+
+    def resend_tossed(self, at):
+        """Runs rounds until the hub's spool is empty and every member has tossed what came:
+        the hub's re-send has reached every member."""
+        def drained():
+            spool = os.path.join(self.hub.node, "league", "spool")
+            return (not any(files for _, _, files in os.walk(spool)) and
+                    not any(os.listdir(m.mailer.secure_inbound) for m in self.boards[1:]))
+        self.rounds_until(drained, at=at, what="the hub's re-send tossed by every member")
+
+    def assert_nothing_refused(self, board):
+        bad = os.path.join(board.node, "league", "bad")
+        self.assertEqual(os.listdir(bad) if os.path.isdir(bad) else [], [], board.name)
+        self.assertNotIn("refused", board.log(), board.name)
 
     def holds(self, board, of, month="2026-12", player=None):
         lines = board.snapshots().get((of.address, month))
@@ -179,6 +192,11 @@ class LeagueOverBinkdTest(unittest.TestCase):
         # hub's next rounds queue it, as its timer would.
         self.rounds_until(lambda: self.holds(self.second, self.first, player="ANN LEE"),
                           boards=[self.hub, self.second], at=tomorrow, what="the re-sent packet")
+        # The re-send brought every member the league file it holds and the first its own
+        # packet: each is dropped quietly.
+        self.resend_tossed(at=tomorrow)
+        for member in (self.first, self.second):
+            self.assert_nothing_refused(member)
 
     def test_a_month_closed_across_time_zones_has_one_champion_and_each_game_once(self):
         # first plays at UTC-10, second at UTC+14: the door dates each game by the board's own
@@ -239,6 +257,16 @@ class LeagueOverBinkdTest(unittest.TestCase):
         # The late game counts nowhere but on its own board, in its own month.
         for board in (self.hub, east):
             self.assertFalse(any("950" in "".join(p) for p in board.snapshots().values()))
+
+        # A day on, the hub re-sends the league file and the close record, which every member
+        # holds already: nothing lands in a member's bad/.
+        self.resend_tossed(at="2026-12-04 00:20:00")
+        self.assertIn("7_close_1_2026-11.zlc", os.listdir(
+            os.path.join(self.hub.node, "league", "hub", "held", "close")))
+        for member in (west, east):
+            self.assert_nothing_refused(member)
+        # The west's player file is still in November: its rounds said so once.
+        self.assertEqual(west.log().count("not sent: "), 1)
 
 
 if __name__ == "__main__":
