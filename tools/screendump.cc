@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "door/session/caller_info.h"
 #include "door/session/player_panel.h"
 #include "door/session/screen_set.h"
 #include "door/testing/door_fixture.h"
@@ -69,11 +70,11 @@ int Run(int argc, char** argv) {
   FakeDoor fake;
   fake.MakeLocal();
   Door& door = fake.door();
-  door.session.caller.first_name = "Sam";
-  door.session.caller.last_name = "Sysop";
-  door.session.minutes_left = 60;
-  door.session.high_game_text = "000";
-  door.session.average_text = "000";
+  CallerInfo caller;
+  caller.first_name = "Sam";
+  caller.last_name = "Sysop";
+  PanelView panel;
+  panel.minutes = "60";
 
   std::vector<std::string> names;
   for (int i = 1; i < argc; ++i) {
@@ -87,20 +88,20 @@ int Run(int argc, char** argv) {
     } else if (arg == "--name" && has_value) {
       const std::string name = argv[++i];
       const size_t space = name.find(' ');
-      door.session.caller.first_name = name.substr(0, space);
-      door.session.caller.last_name = space == std::string::npos ? "" : name.substr(space + 1);
+      caller.first_name = name.substr(0, space);
+      caller.last_name = space == std::string::npos ? "" : name.substr(space + 1);
     } else if (arg == "--minutes" && has_value) {
       int minutes = 0;
       if (!ParseCount(argv[++i], minutes)) return Usage();
-      door.session.minutes_left = minutes;
+      panel.minutes = std::to_string(minutes);
     } else if (arg == "--high-game" && has_value) {
-      door.session.high_game_text = argv[++i];
+      panel.high_game = argv[++i];
     } else if (arg == "--average" && has_value) {
-      door.session.average_text = argv[++i];
+      panel.average = argv[++i];
     } else if (arg == "--strikes" && has_value) {
-      if (!ParseCount(argv[++i], door.session.strike_count)) return Usage();
+      if (!ParseCount(argv[++i], panel.strikes)) return Usage();
     } else if (arg == "--spares" && has_value) {
-      if (!ParseCount(argv[++i], door.session.spare_count)) return Usage();
+      if (!ParseCount(argv[++i], panel.spares)) return Usage();
     } else if (arg.starts_with("--")) {
       return Usage();
     } else if (arg == "DrawPlayerPanel" || FindScreen(arg) != nullptr) {
@@ -111,10 +112,11 @@ int Run(int argc, char** argv) {
     }
   }
   if (names.empty()) return Usage();
+  panel.name = caller.FullName();
 
   for (const std::string& name : names) {
     if (name == "DrawPlayerPanel") {
-      DrawPlayerPanel(door.session);
+      DrawPlayerPanel(door.session, panel);
     } else {
       SendArt(door.session, FindScreen(name)->art());
     }

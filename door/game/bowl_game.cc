@@ -12,15 +12,14 @@ namespace {
 
 constexpr int kPauseWithoutCommentMs = 500;
 
-void StartOfGame(Session& session, GameState& game) {
-  session.strike_count = 0;
-  session.spare_count = 0;
+void StartOfGame(GameState& game) {
+  game.strikes = 0;
+  game.spares = 0;
   game.sheet = ScoreSheet{};
   game.game_over = false;
-  session.practice_mode = false;
+  game.practising = false;
   game.split_flag = false;
   game.tough_split_flag = false;
-  session.game_screen_active = true;
   game.frame_no = 1;
 }
 
@@ -28,7 +27,7 @@ void ScoreAndRemark(Session& session, GameState& game, const Throw& thrown) {
   ScoreBall(session, game, thrown);
   // Keys typed while the ball rolled must not place the next one.
   session.os.line.ClearRxBuffer();
-  if (session.comments_on) {
+  if (game.comments_on) {
     ShowComment(session, game, thrown);
   } else {
     session.os.clock.Delay(kPauseWithoutCommentMs);
@@ -53,7 +52,7 @@ Ending RollFirstBall(Session& session, GameState& game, const BallThrower& throw
 }  // namespace
 
 Ending BowlGame(Session& session, GameState& game, const BallThrower& throw_ball) {
-  StartOfGame(session, game);
+  StartOfGame(game);
   for (;;) {
     if (const Ending ending = RollFirstBall(session, game, throw_ball); ending != Ending::kNone) {
       return ending;

@@ -18,7 +18,7 @@ void FillBarCell(Session& session, int column) {
 
 }  // namespace
 
-Ending RunCurveBar(Session& session, ThrowChoice release, Throw& thrown) {
+Ending RunCurveBar(Session& session, ThrowChoice release, Throw& thrown, KeyWatch watch) {
   if (release == ThrowChoice::kStraightRoll) {
     for (int column = kFirstCurveStop; column <= kStraightStop; ++column) {
       FillBarCell(session, column);
@@ -31,7 +31,7 @@ Ending RunCurveBar(Session& session, ThrowChoice release, Throw& thrown) {
   int column = kFirstCurveStop;
   for (;; ++column) {
     FillBarCell(session, column);
-    const KeyEvent event = PollKey(session);
+    const KeyEvent event = PollKey(session, watch);
     if (!event.IsKey()) return event.ending;
     if (event.key == " " || column == kLastCurveStop) break;
   }

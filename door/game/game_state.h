@@ -39,9 +39,14 @@ struct GameState {
   int frame_no = 1;
   bool game_over = false;
   int games_left = 0;
-
+  // This game's strikes and spares, counted on the player panel.
+  int strikes = 0;
+  int spares = 0;
+  // The main menu's practice throws, not a game: no clock, no quitting, no redraw.
+  bool practising = false;
 
   // Commentary.
+  bool comments_on = false;  // a remark after each ball; the caller switches it with "C"
   bool split_flag = false;
   bool tough_split_flag = false;
 };

@@ -20,7 +20,7 @@ constexpr int kPauseAfterThrowMs = 1500;
 Ending RunInstructionsAndPractice(Session& session, GameState& game) {
   if (const Ending ending = ShowInstructions(session); ending != Ending::kNone) return ending;
   game.ball_no = 1;
-  session.practice_mode = true;
+  game.practising = true;
   for (int throws_left = kPracticeThrows; throws_left > 0; --throws_left) {
     game.rack.Clear();
     SendAt(session, pc::kWhite, pc::kGrey, 18, 51, std::to_string(throws_left));
@@ -33,7 +33,7 @@ Ending RunInstructionsAndPractice(Session& session, GameState& game) {
     ClearLaneMarks(session);
   }
   SendArt(session, MainMenuPanelArt());
-  session.practice_mode = false;
+  game.practising = false;
   return Ending::kNone;
 }
 

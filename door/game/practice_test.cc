@@ -61,7 +61,7 @@ TEST_F(PracticeTest, FourThrowsCountedDownThenTheMenuPanelBack) {
   ASSERT_NE(sent().rfind(panel), std::string::npos);
   EXPECT_EQ(sent().rfind(panel) + panel.size(), sent().size());
   EXPECT_EQ(Positions(ColorAt(15, 6, 2, 5) + "o   o   o   o").size(), 4u);
-  EXPECT_FALSE(door().session.practice_mode);
+  EXPECT_FALSE(door().game.practising);
   EXPECT_EQ(door().game.ball_no, 1);
   EXPECT_EQ(door().game.rack.down[3], 0);
   // The last throw went into the gutter again.

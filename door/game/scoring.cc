@@ -5,6 +5,7 @@
 
 #include "door/game/game_state.h"
 #include "door/game/throw.h"
+#include "door/session/player_panel.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
 
@@ -13,8 +14,7 @@ namespace zandrel {
 namespace {
 
 constexpr int kMarkRow = 3, kTotalRow = 5;
-constexpr int kMarkColor = 11, kTotalColor = 15, kCounterColor = 0, kGrey = 7;
-constexpr int kStrikeCountRow = 20, kSpareCountRow = 21, kCounterColumn = 70;
+constexpr int kMarkColor = 11, kTotalColor = 15, kGrey = 7;
 constexpr int kLastFrame = 12;
 
 int FirstCellColumn(int frame) { return 25 + 4 * (frame - 1); }
@@ -63,10 +63,6 @@ void Paint(Session& session, const ScoreSheet& sheet, const SheetCell& cell) {
   } else {
     WriteTotal(session, sheet, cell.frame);
   }
-}
-
-void ShowCounter(Session& session, int row, int count) {
-  SendAt(session, kCounterColor, kGrey, row, kCounterColumn, std::to_string(count));
 }
 
 void SetTotal(ScoredBall& scored, int frame, int total) {
@@ -128,8 +124,8 @@ void ScoreBall(Session& session, GameState& game, const Throw& thrown) {
   game.sheet = scored.sheet;
   for (const SheetCell& cell : scored.changed) Paint(session, game.sheet, cell);
   if (scored.game_over) game.game_over = true;
-  if (scored.strike) ShowCounter(session, kStrikeCountRow, ++session.strike_count);
-  if (scored.spare) ShowCounter(session, kSpareCountRow, ++session.spare_count);
+  if (scored.strike) ShowStrikeCount(session, ++game.strikes);
+  if (scored.spare) ShowSpareCount(session, ++game.spares);
 }
 
 void RedrawScoreSheet(Session& session, GameState& game) {

@@ -74,7 +74,7 @@ TEST_F(ScoringTest, TwelveStrikes) {
   });
   EXPECT_EQ(game().sheet.running_total[10], 300);
   EXPECT_EQ(game().frame_no, 12);
-  EXPECT_EQ(door().session.strike_count, 12);
+  EXPECT_EQ(door().game.strikes, 12);
 }
 
 TEST_F(ScoringTest, AllGutters) {
@@ -118,8 +118,8 @@ TEST_F(ScoringTest, MixedGameEndingWithSpareInTenth) {
   });
   EXPECT_EQ(game().sheet.running_total[10], 156);
   EXPECT_EQ(game().sheet.total_written[11], 0);
-  EXPECT_EQ(door().session.strike_count, 4);
-  EXPECT_EQ(door().session.spare_count, 3);
+  EXPECT_EQ(door().game.strikes, 4);
+  EXPECT_EQ(door().game.spares, 3);
 }
 
 // Strikes in frames 9 and 10, then 6 and 3: frame 9 gets its total from the first bonus ball
@@ -178,7 +178,7 @@ TEST_F(ScoringTest, StrikeInTenthThenSixAndFour) {
       {4, "3;67 11/7 / | 5;61 15/7 101 | 21;70 0/7 1"},
   });
   EXPECT_EQ(game().sheet.running_total[10], 101);
-  EXPECT_EQ(door().session.spare_count, 1);
+  EXPECT_EQ(door().game.spares, 1);
 }
 
 TEST_F(ScoringTest, SpareInTenthThenStrikeEndsAfterOneBall) {

@@ -12,9 +12,8 @@ ThrowResult ThrowBall(Session& session, GameState& game) {
   Release release = TakeThrow(session, game);
   if (release.ending != Ending::kNone) return {release.ending};
   Throw& thrown = release.thrown;
-  if (const Ending ending = RunCurveBar(session, release.choice, thrown); ending != Ending::kNone) {
-    return {ending};
-  }
+  const Ending ending = RunCurveBar(session, release.choice, thrown, ThrowKeyWatch(game));
+  if (ending != Ending::kNone) return {ending};
   RollBall(session, thrown);
   PinAction(session, game.ball_no, game.rack, thrown);
   ShowFallingPins(session, game.rack, thrown);

@@ -18,6 +18,7 @@ class ThrowBallTest : public ::testing::Test {
     door().session.anim_delay = 15;
     door().session.bar_delay = 65;
     door().session.node.straight_roll_allowed = true;
+    StartClockWithMinutesLeft(door(), 30);  // a game's throw, with time left
   }
   Door& door() { return td.door(); }
   size_t Find(const std::string& text, size_t from = 0) { return td.transcript().find(text, from); }
@@ -72,6 +73,7 @@ TEST_F(ThrowBallTest, StoppingTheBarAtTheStraightMarkRollsAsTheFiveKeyDoes) {
     TranscriptDoor td;
     td.door().session.node.straight_roll_allowed = true;
     td.door().session.anim_delay = 15;
+    StartClockWithMinutesLeft(td.door(), 30);
     td.fake.keyboard.TypeText(keys);
     td.fake.random.Queue({2, 1, 1, 2});
     const Throw thrown = ThrowBall(td.door().session, td.door().game).thrown;

@@ -53,10 +53,10 @@ constexpr ThrowKey kThrowKeys[] = {
     {'R', ThrowChoice::kRedraw, false},
 };
 
-ThrowChoice ChoiceOf(const Session& session, const std::string& key) {
+ThrowChoice ChoiceOf(const Session& session, const GameState& game, const std::string& key) {
   for (const ThrowKey& meaning : kThrowKeys) {
     if (key.size() != 1 || key[0] != meaning.key) continue;
-    if (session.practice_mode && !meaning.while_practising) return ThrowChoice::kNone;
+    if (game.practising && !meaning.while_practising) return ThrowChoice::kNone;
     if (meaning.choice == ThrowChoice::kStraightRoll && !session.node.straight_roll_allowed) {
       return ThrowChoice::kNone;
     }
@@ -70,8 +70,8 @@ void CursorBesideBall(Session& session, int column) {
   SetColorAt(session, pc::kBlack, pc::kBrown, kBallRow, column + 1);
 }
 
-void ToggleComments(Session& session, int column) {
-  bool& comments_on = session.comments_on;
+void ToggleComments(Session& session, GameState& game, int column) {
+  bool& comments_on = game.comments_on;
   ShowMessage(session, comments_on ? kCommentsNowInactive : kCommentsNowActive);
   comments_on = !comments_on;
   session.os.clock.Delay(kCommentsShownMs);
@@ -83,7 +83,7 @@ void ToggleComments(Session& session, int column) {
 // not, or why the call ends.
 Ending ConfirmQuit(Session& session, int column) {
   ShowMessage(session, kQuitQuestion);
-  const KeyEvent answer = GetKeyOneOf(session, "YN\r");
+  const KeyEvent answer = GetKeyOneOf(session, "YN\r", KeyWatch::kGame);
   if (!answer.IsKey()) return answer.ending;
   if (answer.key != "N") return Ending::kCallerQuit;
   ShowMessage(session, kQuitQuestionErased);
@@ -95,12 +95,14 @@ Ending ConfirmQuit(Session& session, int column) {
 // ends, found by the clock on the way.
 Ending RedrawScreen(Session& session, GameState& game) {
   SendArt(session, LaneScreenArt());
-  if (const Ending ending = ClockTick(session); ending != Ending::kNone) return ending;
+  if (const Ending ending = ClockTick(session, ClockScreen::kGame); ending != Ending::kNone) {
+    return ending;
+  }
   DrawStatusLine(session);
   RedrawScoreSheet(session, game);
   // The lane screen fills the message box with the main menu.
   BlankMessageBox(session);
-  DrawPlayerPanel(session);
+  RedrawPlayerPanel(session);
   EraseDownPins(session, game);
   SendAt(session, pc::kBlack, pc::kBrown, kBallRow, kBallStartColumn, "O");
   return Ending::kNone;
@@ -108,14 +110,18 @@ Ending RedrawScreen(Session& session, GameState& game) {
 
 }  // namespace
 
+KeyWatch ThrowKeyWatch(const GameState& game) {
+  return game.practising ? KeyWatch::kPractice : KeyWatch::kGame;
+}
+
 Release TakeThrow(Session& session, GameState& game) {
   int column = kBallStartColumn;
   SendText(session, CursorTo(kBallRow, column) + kOnLane + "O");
   SendText(session, CursorTo(kBallRow, column + 1));
   for (;;) {
-    const KeyEvent event = GetKey(session);
+    const KeyEvent event = GetKey(session, ThrowKeyWatch(game));
     if (!event.IsKey()) return {ThrowChoice::kNone, event.ending};
-    const ThrowChoice choice = ChoiceOf(session, event.key);
+    const ThrowChoice choice = ChoiceOf(session, game, event.key);
     switch (choice) {
       case ThrowChoice::kLeft:
         if (column == kFirstReleaseColumn) break;
@@ -129,7 +135,7 @@ Release TakeThrow(Session& session, GameState& game) {
         ++column;
         break;
       case ThrowChoice::kComments:
-        ToggleComments(session, column);
+        ToggleComments(session, game, column);
         break;
       case ThrowChoice::kQuit: {
         const Ending ending = ConfirmQuit(session, column);

@@ -2,6 +2,7 @@
 
 #include "door/game/throw.h"
 #include "door/session/ending.h"
+#include "door/session/key_input.h"
 
 namespace zandrel {
 
@@ -29,6 +30,10 @@ struct Release {
   Throw thrown{};  // its release column
 };
 
+// How the keys of a throw are waited for: with the game's clock, or without one while
+// practising.
+KeyWatch ThrowKeyWatch(const GameState& game);
+
 // Lets the caller place the ball on the ball row and handles the comments and redraw keys in
 // place. Returns the release with the throw's release column; a quit or a call's end is the
 // caller's to carry out.
@@ -37,7 +42,7 @@ Release TakeThrow(Session& session, GameState& game);
 // Runs the curve bar until the caller stops it with the space bar or it reaches its end, and
 // gives the throw its curve stop and curve; after a straight-roll release it fills to the
 // straight mark by itself. Reads the input without waiting: no clock, no chat; returns kTimeUp
-// when a key comes after a game's time is over.
-Ending RunCurveBar(Session& session, ThrowChoice release, Throw& thrown);
+// when a key comes after a game's time is over (`watch` kGame).
+Ending RunCurveBar(Session& session, ThrowChoice release, Throw& thrown, KeyWatch watch);
 
 }  // namespace zandrel

@@ -22,7 +22,11 @@ const std::string kBallAtStart = At(22, 11) + kBrown + "O" + At(22, 12);
 
 class ThrowInputTest : public ::testing::Test {
  protected:
-  void SetUp() override { door().session.bar_delay = 65; }
+  // A game's throw, with time left on the clock.
+  void SetUp() override {
+    door().session.bar_delay = 65;
+    StartClockWithMinutesLeft(door(), 30);
+  }
   Door& door() { return td.door(); }
   void Type(const char* keys) { td.fake.keyboard.TypeText(keys); }
 
@@ -78,7 +82,7 @@ TEST_F(ThrowInputTest, FiveFillsTheBarToTheStraightMarkByItself) {
   Release release = TakeThrow(door().session, door().game);
   release.thrown.curve = Curve{13, 7};
   td.ClearTranscript();
-  RunCurveBar(door().session, release.choice, release.thrown);
+  RunCurveBar(door().session, release.choice, release.thrown, KeyWatch::kGame);
   EXPECT_EQ(release.thrown.curve_stop, 34);
   EXPECT_EQ(release.thrown.curve, std::nullopt);
   std::string expected;
@@ -93,7 +97,7 @@ TEST_F(ThrowInputTest, ASpaceTypedAheadStopsTheBarAtItsFirstCell) {
   Type("  ");
   Throw thrown = TakeThrow(door().session, door().game).thrown;
   td.ClearTranscript();
-  RunCurveBar(door().session, ThrowChoice::kThrow, thrown);
+  RunCurveBar(door().session, ThrowChoice::kThrow, thrown, KeyWatch::kGame);
   EXPECT_EQ(thrown.curve_stop, 26);
   EXPECT_EQ(thrown.curve, (Curve{18, 12}));
   EXPECT_EQ(td.transcript(), At(9, 26) + "\x1b[0;37;40m\xB0<65>");
@@ -103,7 +107,7 @@ TEST_F(ThrowInputTest, ABarLeftToRunStopsAt42) {
   Type(" ");
   Throw thrown = TakeThrow(door().session, door().game).thrown;
   td.ClearTranscript();
-  RunCurveBar(door().session, ThrowChoice::kThrow, thrown);
+  RunCurveBar(door().session, ThrowChoice::kThrow, thrown, KeyWatch::kGame);
   EXPECT_EQ(thrown.curve_stop, 42);
   EXPECT_EQ(thrown.curve, (Curve{18, 12}));
   std::string expected;
@@ -131,7 +135,7 @@ TEST_F(ThrowInputTest, EachCellOfTheBarReadsOneKey) {
     Type(c.keys_during_bar);
     Throw thrown = TakeThrow(door().session, door().game).thrown;
     thrown.curve = Curve{15, 8};  // what a straight stop must not keep
-    RunCurveBar(door().session, ThrowChoice::kThrow, thrown);
+    RunCurveBar(door().session, ThrowChoice::kThrow, thrown, KeyWatch::kGame);
     EXPECT_EQ(thrown.curve_stop, c.curve_stop) << c.keys_during_bar;
     EXPECT_EQ(thrown.curve, c.curve) << c.keys_during_bar;
     size_t keys_left = 0;
@@ -147,13 +151,13 @@ TEST_F(ThrowInputTest, TheBarTakesTheCallersLineAndTheLocalKeyWins) {
   // The caller's space and a local key in the same poll: the local key replaces it.
   td.fake.line.Type(" ");
   Type("x");
-  RunCurveBar(door().session, ThrowChoice::kThrow, first);
+  RunCurveBar(door().session, ThrowChoice::kThrow, first, KeyWatch::kGame);
   EXPECT_EQ(first.curve_stop, 42);
   EXPECT_FALSE(td.fake.keyboard.KeyWaiting());
 
   td.fake.line.Type("  ");
   Throw second = TakeThrow(door().session, door().game).thrown;
-  RunCurveBar(door().session, ThrowChoice::kThrow, second);
+  RunCurveBar(door().session, ThrowChoice::kThrow, second, KeyWatch::kGame);
   EXPECT_EQ(second.curve_stop, 26);
 }
 
@@ -162,7 +166,7 @@ TEST_F(ThrowInputTest, TheBarNeitherWaitsNorOpensTheChat) {
   Throw thrown = TakeThrow(door().session, door().game).thrown;
   td.fake.keyboard.TypeExtended(46);  // the sysop's Alt-C
   td.ClearTranscript();
-  RunCurveBar(door().session, ThrowChoice::kThrow, thrown);
+  RunCurveBar(door().session, ThrowChoice::kThrow, thrown, KeyWatch::kGame);
   EXPECT_EQ(thrown.curve_stop, 42);
   EXPECT_EQ(td.fake.waiter.waits(), 0);
   EXPECT_EQ(td.transcript().find("Chat"), std::string::npos);
@@ -170,10 +174,10 @@ TEST_F(ThrowInputTest, TheBarNeitherWaitsNorOpensTheChat) {
 }
 
 TEST_F(ThrowInputTest, CommentsKeyTogglesWithItsTextsFor1500Ms) {
-  door().session.comments_on = true;
+  door().game.comments_on = true;
   Type("6cC ");
   const Release release = TakeThrow(door().session, door().game);
-  EXPECT_TRUE(door().session.comments_on);
+  EXPECT_TRUE(door().game.comments_on);
   const auto toggle = [](const char* state) {
     return ColorAt(15, 7, 8, 49) + "Comments are now " + ColorAt(14, 7, 8, 66) + state + "<1500>" +
            ColorAt(15, 7, 8, 49) + std::string(25, ' ') + ColorAt(0, 6, 22, 13);
@@ -184,14 +188,14 @@ TEST_F(ThrowInputTest, CommentsKeyTogglesWithItsTextsFor1500Ms) {
 }
 
 TEST_F(ThrowInputTest, CommentsKeyWorksWhilePractising) {
-  door().session.practice_mode = true;
+  door().game.practising = true;
   Type("c ");
   TakeThrow(door().session, door().game);
-  EXPECT_TRUE(door().session.comments_on);
+  EXPECT_TRUE(door().game.comments_on);
 }
 
 TEST_F(ThrowInputTest, QuitAndRedrawAreIgnoredWhilePractising) {
-  door().session.practice_mode = true;
+  door().game.practising = true;
   Type("qQrR ");
   TakeThrow(door().session, door().game);
   EXPECT_EQ(td.transcript(), kBallAtStart);
@@ -214,6 +218,7 @@ TEST_F(ThrowInputTest, QuitAnsweredNoPutsTheBoxBackAndTheBallPlaysOn) {
 TEST_F(ThrowInputTest, QuitAnsweredYesEndsTheThrowWithTheQuit) {
   for (const char* answer : {"y", "\r"}) {
     TranscriptDoor quitting;
+    StartClockWithMinutesLeft(quitting.door(), 30);
     quitting.fake.keyboard.TypeText("6q");
     quitting.fake.keyboard.TypeText(answer);
     quitting.fake.keyboard.TypeText(" ");

@@ -57,8 +57,8 @@ void ChangeOfMonth(Session& session, RecordsState& records, std::vector<PlayerRe
   r.known_player = false;
   r.played_today = false;
   r.games_this_month = 0;
-  session.high_game_text = "000";
-  session.average_text = "000";
+  r.high_game_text = "000";
+  r.average_text = "000";
   r.days_text = fresh.Get(PlayerField::kDayFlags);
 
   WritePlayerFile(StandingsPath(session, kPlayerFileName), {fresh});

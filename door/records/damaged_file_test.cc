@@ -73,8 +73,8 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
     }
     ++used;
     const RecordsState& r = fake.door().records;
-    EXPECT_LE(fake.door().session.high_game_text.size(), 3u);
-    EXPECT_LE(fake.door().session.average_text.size(), 3u);
+    EXPECT_LE(fake.door().records.high_game_text.size(), 3u);
+    EXPECT_LE(fake.door().records.average_text.size(), 3u);
     EXPECT_LE(r.days_text.size(), 31u);
 
     fake.door().records.games_this_month += 1;
@@ -82,7 +82,7 @@ TEST(DamagedPlayerFileTest, NoFileBreaksTheDoor) {
     const std::string after = fake.ReadFile("Zandrel.dat");
     ASSERT_EQ(after.size() % kPlayerRecordSize, 0u);
     EXPECT_LE(after.size() / kPlayerRecordSize, kMaxPlayers);
-    ReloadPlayer(fake.door().session);
+    ReloadPlayer(fake.door().session, fake.door().records);
 
     for (int page = 0; page < 10; ++page) fake.line.Type("\r");
     ShowStandingsPages(fake.door().session);

@@ -27,21 +27,21 @@ enum class Search { kFound, kNotFound, kFileFull, kMonthClosed };
 constexpr char kGameNotKeptEvent[] = "  month full: the game was not kept   ";
 static_assert(sizeof(kGameNotKeptEvent) - 1 == 38);
 
-void ForgetCaller(Session& session, RecordsState& records) {
+void ForgetCaller(RecordsState& records) {
   RecordsState& r = records;
   r.known_player = false;
   r.played_today = false;
   r.games_this_month = 0;
-  session.high_game_text = "000";
-  session.average_text = "000";
+  r.high_game_text = "000";
+  r.average_text = "000";
   r.days_text.clear();
 }
 
 void TakeCallersRecord(Session& session, RecordsState& records, const PlayerRecord& record) {
   RecordsState& r = records;
   r.known_player = true;
-  session.high_game_text = record.Get(F::kHighGame);
-  session.average_text = record.Get(F::kAverage);
+  r.high_game_text = record.Get(F::kHighGame);
+  r.average_text = record.Get(F::kAverage);
   r.games_this_month = static_cast<int>(record.Number(F::kGamesPlayed));
   r.played_today = record.PlayedOn(session.today_day);
   r.days_text = record.Get(F::kDayFlags);
@@ -51,7 +51,7 @@ void TakeCallersRecord(Session& session, RecordsState& records, const PlayerReco
 // month first. Only the first kMaxPlayers records are searched.
 Search SearchForCaller(Session& session, RecordsState& records, std::vector<PlayerRecord> players) {
   const std::string name = PlayerName(session.caller);
-  ForgetCaller(session, records);
+  ForgetCaller(records);
   const size_t searched = std::min(players.size(), kMaxPlayers);
   for (size_t slot = 0; slot < searched; ++slot) {
     if (StartsNewMonth(players[slot].Get(F::kLastDate), session.today_text)) {
@@ -139,16 +139,16 @@ Ending RecordGame(Session& session, RecordsState& records, int score) {
     return Ending::kPlayerFileFull;
   }
   r.days_text = standings->caller.Get(F::kDayFlags);
-  session.average_text = standings->caller.Get(F::kAverage);
+  r.average_text = standings->caller.Get(F::kAverage);
   return Ending::kNone;
 }
 
-void ReloadPlayer(Session& session) {
+void ReloadPlayer(Session& session, RecordsState& records) {
   const std::string name = PlayerName(session.caller);
   for (const PlayerRecord& record : ReadPlayerFile(StandingsPath(session, kPlayerFileName))) {
     if (record.Get(F::kName) != name) continue;
-    session.average_text = record.Get(F::kAverage);
-    session.high_game_text = record.Get(F::kHighGame);
+    records.average_text = record.Get(F::kAverage);
+    records.high_game_text = record.Get(F::kHighGame);
     return;
   }
 }

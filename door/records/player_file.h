@@ -19,6 +19,6 @@ Ending LookUpPlayer(Session& session, RecordsState& records);
 // for the standings lock was given up and the game is not recorded.
 Ending RecordGame(Session& session, RecordsState& records, int score);
 // Takes the caller's high game and average from the file again.
-void ReloadPlayer(Session& session);
+void ReloadPlayer(Session& session, RecordsState& records);
 
 }  // namespace zandrel

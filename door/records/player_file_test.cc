@@ -42,8 +42,8 @@ TEST_F(PlayerFileTest, TheFirstCallerEverMakesTheFile) {
   EXPECT_EQ(made[0].bytes(), expected.bytes());
   EXPECT_TRUE(door().records.known_player);
   EXPECT_FALSE(door().records.played_today);
-  EXPECT_EQ(door().session.high_game_text, "000");
-  EXPECT_EQ(door().session.average_text, "000");
+  EXPECT_EQ(door().records.high_game_text, "000");
+  EXPECT_EQ(door().records.average_text, "000");
   EXPECT_EQ(door().records.games_this_month, 0);
 
   PlayGame(123);
@@ -54,7 +54,7 @@ TEST_F(PlayerFileTest, TheFirstCallerEverMakesTheFile) {
   EXPECT_EQ(after[0].Get(F::kAverage), "123");
   EXPECT_EQ(after[0].Get(F::kGamesPlayed), "1");
   EXPECT_EQ(after[0].Get(F::kDayFlags), "OOOOOOX" + std::string(24, 'O'));
-  EXPECT_EQ(door().session.average_text, "123");
+  EXPECT_EQ(door().records.average_text, "123");
   EXPECT_EQ(door().records.days_text, after[0].Get(F::kDayFlags));
 }
 
@@ -82,8 +82,8 @@ TEST_F(PlayerFileTest, FindsTheCallerAndWhetherTheCallerPlayedToday) {
     const RecordsState& r = fake.door().records;
     EXPECT_TRUE(r.known_player);
     EXPECT_EQ(r.played_today, c.played_today);
-    EXPECT_EQ(fake.door().session.high_game_text, "87");
-    EXPECT_EQ(fake.door().session.average_text, "75");
+    EXPECT_EQ(fake.door().records.high_game_text, "87");
+    EXPECT_EQ(fake.door().records.average_text, "75");
     EXPECT_EQ(r.games_this_month, 6);
     EXPECT_EQ(r.days_text, c.days);
   }
@@ -93,7 +93,7 @@ TEST_F(PlayerFileTest, ACallerNotInTheFileStartsOnZeros) {
   PutPlayersOnDisk(fake_, NumberedPlayers(3));
   LookUpPlayer(door().session, door().records);
   EXPECT_FALSE(door().records.known_player);
-  EXPECT_EQ(door().session.high_game_text, "000");
+  EXPECT_EQ(door().records.high_game_text, "000");
   EXPECT_EQ(door().records.games_this_month, 0);
   EXPECT_EQ(PlayersOnDisk(fake_).size(), 3u) << "the look-up adds nobody";
 
@@ -130,7 +130,7 @@ TEST_F(PlayerFileTest, RecordingRewritesOnlyTheCallersRecord) {
   EXPECT_EQ(bob.Get(F::kGamesPlayed), "4");
   EXPECT_EQ(bob.Get(F::kAverage), "140");
   EXPECT_EQ(bob.Get(F::kHighGame), "160");
-  EXPECT_EQ(door().session.average_text, "140");
+  EXPECT_EQ(door().records.average_text, "140");
 }
 
 TEST_F(PlayerFileTest, ANewCallerIsAddedBehindTheFixturesRecordsUntouched) {
@@ -158,13 +158,13 @@ TEST_F(PlayerFileTest, MakeUpGamesTakeTheChosenDay) {
 TEST_F(PlayerFileTest, ReloadTakesTheCallersHighGameAndAverage) {
   PutPlayersOnDisk(fake_, {MakeRecord("ANN OTHER", "03-01-1996", "900", "200", "180", "X", "5"),
                            MakeRecord("JOHN SMITH", "03-01-1996", "450", "87", "75", "X", "6")});
-  ReloadPlayer(door().session);
-  EXPECT_EQ(door().session.high_game_text, "87");
-  EXPECT_EQ(door().session.average_text, "75");
+  ReloadPlayer(door().session, door().records);
+  EXPECT_EQ(door().records.high_game_text, "87");
+  EXPECT_EQ(door().records.average_text, "75");
 
   door().session.caller.first_name = "NOT";
-  ReloadPlayer(door().session);
-  EXPECT_EQ(door().session.high_game_text, "87") << "nobody else's values are taken";
+  ReloadPlayer(door().session, door().records);
+  EXPECT_EQ(door().records.high_game_text, "87") << "nobody else's values are taken";
 }
 
 TEST_F(PlayerFileTest, AFullFileRefusesANewCaller) {
@@ -270,7 +270,7 @@ TEST_F(PlayerFileTest, ARecordWithAnUnreadableDateLosesNoMonth) {
 TEST_F(PlayerFileTest, TheFirstCallerOfAMonthClosesTheOldOne) {
   fake_.WriteFile("Zandrel.dat", ReadHexFixture("three_players.hex"));
   fake_.clock.Set({1996, 4, 2, 9, 30});
-  door().session.high_game_text = "212";
+  door().records.high_game_text = "212";
   LookUpPlayer(door().session, door().records);
 
   EXPECT_EQ(fake_.ReadFile("rulkwin.dat"), "ALICE COOPER\r\n1,234\r\n");
@@ -287,8 +287,8 @@ TEST_F(PlayerFileTest, TheFirstCallerOfAMonthClosesTheOldOne) {
   EXPECT_FALSE(r.known_player);
   EXPECT_FALSE(r.played_today);
   EXPECT_EQ(r.games_this_month, 0);
-  EXPECT_EQ(door().session.high_game_text, "000");
-  EXPECT_EQ(door().session.average_text, "000");
+  EXPECT_EQ(door().records.high_game_text, "000");
+  EXPECT_EQ(door().records.average_text, "000");
 
   PlayGame(140);
   const std::vector<PlayerRecord> after = PlayersOnDisk(fake_);
@@ -324,7 +324,7 @@ TEST_F(PlayerFileTest, AnUnusableFileEndsTheDoorAndIsLeftAlone) {
   const std::pair<const char*, Operation> operations[] = {
       {"look-up", [](Door& door) { LookUpPlayer(door.session, door.records); }},
       {"record", [](Door& door) { RecordGame(door.session, door.records, 100); }},
-      {"reload", [](Door& door) { ReloadPlayer(door.session); }}};
+      {"reload", [](Door& door) { ReloadPlayer(door.session, door.records); }}};
   for (const auto& c : cases) {
     for (const auto& [name, operation] : operations) {
       SCOPED_TRACE(std::string(c.what) + ", " + name);

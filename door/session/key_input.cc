@@ -18,14 +18,35 @@ constexpr int kInactivityLimit = 5;
 // carrier that dropped without waking the wait.
 constexpr int kCarrierCheckMs = 1000;
 
+// What a key wait does besides waiting.
+struct WatchRules {
+  bool sysop_keys;  // extended keys, and Alt-C opens the chat
+  bool clock_runs;  // the clock ticks, with its inactivity count
+  ClockScreen screen;
+};
+
+WatchRules RulesOf(KeyWatch watch) {
+  switch (watch) {
+    case KeyWatch::kSession:
+      return {true, true, ClockScreen::kNoGame};
+    case KeyWatch::kGame:
+      return {true, true, ClockScreen::kGame};
+    case KeyWatch::kPractice:
+      return {true, false, ClockScreen::kNoGame};
+    case KeyWatch::kCallerOnly:
+      break;
+  }
+  return {false, false, ClockScreen::kNoGame};
+}
+
 bool InputWaiting(Session& session) {
   return session.os.keyboard.KeyWaiting() || !session.os.line.RxBufferEmpty();
 }
 
 // An extended local key brings its scan code along; only a wait that watches the sysop's keys
-// keeps it. Such a wait also looks at the time, not while practising: a caller who types ahead
-// never lets the wait and its tick run.
-KeyEvent TakeKey(Session& session, bool sysop_keys) {
+// keeps it. During a game the time is looked at too: a caller who types ahead never lets the
+// wait and its tick run.
+KeyEvent TakeKey(Session& session, const WatchRules& rules) {
   std::string key;
   if (!session.os.line.RxBufferEmpty()) key = UpperCased(session.os.line.ReadByte());
   if (session.os.keyboard.KeyWaiting()) {
@@ -34,10 +55,10 @@ KeyEvent TakeKey(Session& session, bool sysop_keys) {
     // Only the sysop's keyboard has extended keys; a zero byte from the line is a plain key.
     if (code == 0) {
       const uint8_t scan = session.os.keyboard.ReadKey();
-      if (sysop_keys) session.ext_key = scan;
+      if (rules.sysop_keys) session.ext_key = scan;
     }
   }
-  if (sysop_keys && !key.empty() && !session.practice_mode && TimeIsUp(session)) {
+  if (rules.clock_runs && !key.empty() && TimeIsUp(session, rules.screen)) {
     return {{}, Ending::kTimeUp};
   }
   return {key, Ending::kNone};
@@ -45,15 +66,15 @@ KeyEvent TakeKey(Session& session, bool sysop_keys) {
 
 // What ends the wait before a key comes, if anything: the clock's time-up, five minutes
 // without a key, or a caller gone.
-Ending WatchWhileWaiting(Session& session, bool clock_runs) {
-  if (!clock_runs) return NoteIfCallerGone(session) ? Ending::kCallerGone : Ending::kNone;
-  const Ending ending = ClockTick(session);
+Ending WatchWhileWaiting(Session& session, const WatchRules& rules) {
+  if (!rules.clock_runs) return NoteIfCallerGone(session) ? Ending::kCallerGone : Ending::kNone;
+  const Ending ending = ClockTick(session, rules.screen);
   if (ending != Ending::kNone) return ending;
   return session.inactivity_count >= kInactivityLimit ? Ending::kInactive : Ending::kNone;
 }
 }  // namespace
 
-KeyEvent PollKey(Session& session) { return TakeKey(session, true); }
+KeyEvent PollKey(Session& session, KeyWatch watch) { return TakeKey(session, RulesOf(watch)); }
 
 std::string UpperCased(uint8_t code) {
   return std::string(1, static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
@@ -68,25 +89,25 @@ KeyEvent GetKeyOneOf(Session& session, std::string_view keys, KeyWatch watch) {
 }
 
 KeyEvent GetKey(Session& session, KeyWatch watch) {
-  const bool sysop_keys = watch == KeyWatch::kSession;
-  const bool clock_runs = sysop_keys && !session.practice_mode;
+  const WatchRules rules = RulesOf(watch);
   session.inactivity_count = 0;
   if (TerminationRequested()) return {{}, Ending::kStopRequested};
   if (NoteIfCallerGone(session)) return {{}, Ending::kCallerGone};
   while (!InputWaiting(session)) {
-    const Ending ending = WatchWhileWaiting(session, clock_runs);
+    const Ending ending = WatchWhileWaiting(session, rules);
     if (ending != Ending::kNone) return {{}, ending};
     if (InputWaiting(session)) break;
-    const int wait_ms = sysop_keys ? MillisToNextMinute(session.os.clock.Now()) : kCarrierCheckMs;
+    const int wait_ms =
+        rules.sysop_keys ? MillisToNextMinute(session.os.clock.Now()) : kCarrierCheckMs;
     if (session.os.waiter.Wait(wait_ms) == InputWaiter::WaitResult::kStopRequested) {
       return {{}, Ending::kStopRequested};
     }
   }
-  const KeyEvent event = TakeKey(session, sysop_keys);
-  if (event.IsKey() && sysop_keys && session.ext_key == kAltC) {
+  const KeyEvent event = TakeKey(session, rules);
+  if (event.IsKey() && rules.sysop_keys && session.ext_key == kAltC) {
     const Ending ending = ChatWindow(session);
     if (ending != Ending::kNone) return {{}, ending};
-    DrawPlayerPanel(session);
+    RedrawPlayerPanel(session);
   }
   return event;
 }

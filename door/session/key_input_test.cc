@@ -84,11 +84,10 @@ TEST_F(GetKeyTest, FiveMinuteChangesWithoutAKeyDisconnect) {
 }
 
 TEST_F(GetKeyTest, PracticeWaitsForEverWithoutClockOrInactivity) {
-  door().session.practice_mode = true;
   f.waiter.OnWait([&] {
     if (f.waiter.waits() == 30) f.line.Type(" ");
   });
-  EXPECT_EQ(GetKey(door().session).key, " ");
+  EXPECT_EQ(GetKey(door().session, KeyWatch::kPractice).key, " ");
   EXPECT_FALSE(door().session.minutes_left.has_value());
 }
 
@@ -114,23 +113,22 @@ TEST_F(GetKeyTest, LocalSessionsReadOnlyTheKeyboardAndNeverTestTheCarrier) {
 
 // Keys typed ahead are taken without a wait; the end of the caller's time must not wait for one.
 TEST(KeysTypedAheadTest, EndTheCallWhenTheTimeIsUpDuringAGame) {
-  using Take = KeyEvent (*)(Session&);
-  const Take get_key = [](Session& session) { return GetKey(session); };
+  using Take = KeyEvent (*)(Session&, KeyWatch);
+  const Take get_key = [](Session& session, KeyWatch watch) { return GetKey(session, watch); };
   struct {
     const char* name;
     const char* drop_minutes;  // two of them kept back
-    bool game_on_screen;
-    bool practising;
+    KeyWatch watch;
     Take take;
     bool time_up;
   } cases[] = {
-      {"no minutes at all", "0", true, false, get_key, true},
-      {"long past the end", "-30", true, false, get_key, true},
-      {"the two kept back", "2", true, false, get_key, true},
-      {"the curve bar's key", "0", true, false, PollKey, true},
-      {"one minute left", "3", true, false, get_key, false},
-      {"no minutes, at the menu", "0", false, false, get_key, false},
-      {"no minutes, practising", "0", true, true, PollKey, false},
+      {"no minutes at all", "0", KeyWatch::kGame, get_key, true},
+      {"long past the end", "-30", KeyWatch::kGame, get_key, true},
+      {"the two kept back", "2", KeyWatch::kGame, get_key, true},
+      {"the curve bar's key", "0", KeyWatch::kGame, PollKey, true},
+      {"one minute left", "3", KeyWatch::kGame, get_key, false},
+      {"no minutes, at the menu", "0", KeyWatch::kSession, get_key, false},
+      {"no minutes, practising", "0", KeyWatch::kPractice, PollKey, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,12 +136,10 @@ TEST(KeysTypedAheadTest, EndTheCallWhenTheTimeIsUpDuringAGame) {
     f.OpenLine();
     f.door().session.caller.drop_minutes_text = c.drop_minutes;
     StartSessionClock(f.door().session);
-    ClockTick(f.door().session);  // start-up's tick, before the game
-    f.door().session.game_screen_active = c.game_on_screen;
-    f.door().session.practice_mode = c.practising;
+    ClockTick(f.door().session, ClockScreen::kNoGame);  // start-up's tick, before the game
     f.ClearOutput();
     f.line.Type("  ");
-    const KeyEvent event = c.take(f.door().session);
+    const KeyEvent event = c.take(f.door().session, c.watch);
     if (!c.time_up) {
       EXPECT_EQ(event.key, " ");
       EXPECT_EQ(f.line.sent(), "") << "a caller with time left sees nothing new";

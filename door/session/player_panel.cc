@@ -19,22 +19,29 @@ constexpr int kNameColumn = 59;
 constexpr size_t kNameWidth = 77 - kNameColumn + 1;
 constexpr int kValueColumn = 70;
 constexpr int kMinutesRow = 17;
+constexpr int kStrikesRow = 20;
+constexpr int kSparesRow = 21;
+
+void ShowCount(Session& session, int row, int count) {
+  SendAt(session, pc::kBlack, pc::kGrey, row, kValueColumn, std::to_string(count));
+}
 
 }  // namespace
 
-void DrawPlayerPanel(Session& session) {
+void DrawPlayerPanel(Session& session, const PanelView& view) {
+  session.panel = view;
   const SavedCursor cursor = RememberCursor(session);
   SendArt(session,
           session.node.straight_roll_allowed ? PlayerPanelStraightArt() : PlayerPanelArt());
 
   // Values go over the panel's blank fields in black on grey, one row after the other.
   const std::string values[] = {
-      session.caller.FullName().substr(0, kNameWidth),
-      MinutesLeftText(session),
-      session.high_game_text,
-      session.average_text,
-      std::to_string(session.strike_count),
-      std::to_string(session.spare_count),
+      view.name.substr(0, kNameWidth),
+      view.minutes,
+      view.high_game,
+      view.average,
+      std::to_string(view.strikes),
+      std::to_string(view.spares),
   };
   int row = kNameRow;
   for (const std::string& value : values) {
@@ -44,6 +51,22 @@ void DrawPlayerPanel(Session& session) {
     ++row;
   }
   RestoreCursor(session, cursor);
+}
+
+void RedrawPlayerPanel(Session& session) {
+  PanelView view = session.panel;
+  view.minutes = MinutesLeftText(session);
+  DrawPlayerPanel(session, view);
+}
+
+void ShowStrikeCount(Session& session, int strikes) {
+  session.panel.strikes = strikes;
+  ShowCount(session, kStrikesRow, strikes);
+}
+
+void ShowSpareCount(Session& session, int spares) {
+  session.panel.spares = spares;
+  ShowCount(session, kSparesRow, spares);
 }
 
 }  // namespace zandrel

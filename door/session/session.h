@@ -7,6 +7,7 @@
 
 #include "door/line/caller_line.h"
 #include "door/session/caller_info.h"
+#include "door/session/player_panel.h"
 #include "nodecfg/node_config.h"
 #include "platform/clock.h"
 #include "platform/input_waiter.h"
@@ -49,7 +50,6 @@ struct Session {
   // Keys.
   uint8_t ext_key = 0;  // scan code of the last local extended key
   int inactivity_count = 0;
-  bool practice_mode = false;
 
   // Session clock.
   long session_end = 0;  // minute at which the caller's time is over (see SessionClock)
@@ -58,7 +58,6 @@ struct Session {
   bool warned_three = false;
   bool warned_two = false;
   bool warned_one = false;
-  bool game_screen_active = false;
   int anim_delay = 0;
   int bar_delay = 0;
 
@@ -68,13 +67,9 @@ struct Session {
   int today_day = 0;       // the DD of the today text
   std::string month_name;
 
-  // Shown on the player panel: the caller's standing ("000" for a caller without a record) and
-  // this visit's strikes and spares.
-  std::string high_game_text = "000";
-  std::string average_text = "000";
-  int strike_count = 0;
-  int spare_count = 0;
-  bool comments_on = false;
+  // What the player panel shows, drawn again after a chat: set by drawing it, and by the visit
+  // when the caller's standing changes before the panel is next drawn.
+  PanelView panel;
 
   // No caller on a line: the drop file says so, and the host handed over no connection.
   bool local() const { return caller.local() && !os.line.HandedOver(); }

@@ -78,7 +78,7 @@ void StartSessionClock(Session& session) {
   session.session_end = hours * 60 + minutes + ValueOf(session.caller.drop_minutes_text);
 }
 
-Ending ClockTick(Session& session) {
+Ending ClockTick(Session& session, ClockScreen screen) {
   Session& s = session;
   const long left = MinutesLeftNow(session);
   if (s.minutes_left != left) {
@@ -87,7 +87,7 @@ Ending ClockTick(Session& session) {
     const SavedCursor cursor = RememberCursor(session);
     session.os.console.DirectGoTo(25, 42);
     session.os.console.DirectWrite(pc::kYellow, pc::kGrey, std::to_string(left) + " ");
-    if (s.game_screen_active) {
+    if (screen == ClockScreen::kGame) {
       SendAt(session, pc::kBlack, pc::kGrey, 17, 70, std::to_string(left));
       SendText(session, Rendition("1;33;47") + " min ");
       GiveWarning(session, left);
@@ -98,8 +98,8 @@ Ending ClockTick(Session& session) {
   return NoteIfCallerGone(session) ? Ending::kCallerGone : Ending::kNone;
 }
 
-bool TimeIsUp(Session& session) {
-  return session.game_screen_active && MinutesLeftNow(session) <= 0;
+bool TimeIsUp(Session& session, ClockScreen screen) {
+  return screen == ClockScreen::kGame && MinutesLeftNow(session) <= 0;
 }
 
 std::string MinutesLeftText(const Session& session) {

@@ -31,7 +31,7 @@ class SessionClockTest : public ::testing::Test {
 
 TEST_F(SessionClockTest, KeepsBackTwoMinutesAndShowsThemOnTheStatusLine) {
   Start("10");
-  ClockTick(door().session);
+  ClockTick(door().session, ClockScreen::kNoGame);
   EXPECT_EQ(door().session.minutes_left, 8);
   EXPECT_EQ(screen().Text(25, 42, 2), "8 ");
   EXPECT_EQ(screen().At(25, 42).attribute, (TextAttribute{14, 7}));
@@ -42,19 +42,18 @@ TEST_F(SessionClockTest, KeepsBackTwoMinutesAndShowsThemOnTheStatusLine) {
 
 TEST_F(SessionClockTest, AMinuteThatDoesNotChangeDoesNothing) {
   Start("10");
-  ClockTick(door().session);
+  ClockTick(door().session, ClockScreen::kNoGame);
   f.ClearOutput();
   f.clock.Advance(30000);
-  ClockTick(door().session);
+  ClockTick(door().session, ClockScreen::kNoGame);
   EXPECT_EQ(f.local_bytes(), "");
   EXPECT_EQ(door().session.inactivity_count, 1);
 }
 
 TEST_F(SessionClockTest, DuringAGameThePanelTimeIsUpdatedAndTheCursorPutBack) {
   Start("10");
-  door().session.game_screen_active = true;
   SendText(door().session, "\x1b[22;12H");
-  ClockTick(door().session);
+  ClockTick(door().session, ClockScreen::kGame);
   EXPECT_EQ(f.line.sent(),
             "\x1b[22;12H\x1b[0;30;47m\x1b[17;70H8\x1b[1;33;47m min \x1b[0;30;43m\x1b[22;12H");
   EXPECT_EQ(f.console.Cursor(), (CursorPosition{22, 12}));
@@ -82,11 +81,10 @@ TEST_F(SessionClockTest, WarningsAtThreeTwoAndOneEachOnce) {
     Door& d = g.door();
     d.session.caller.drop_minutes_text = "30";
     StartSessionClock(d.session);
-    d.session.game_screen_active = true;
     const long start_left = 28;
     for (int left : c.minutes_left_seen) {
       g.clock.Set(LocalTime{1996, 3, 7, 21, static_cast<int>(5 + start_left - left), 0, 0});
-      ClockTick(d.session);
+      ClockTick(d.session, ClockScreen::kGame);
     }
     std::string shown = g.line.sent();
     int bells = 0;
@@ -107,9 +105,8 @@ TEST_F(SessionClockTest, WarningsAtThreeTwoAndOneEachOnce) {
 
 TEST_F(SessionClockTest, TheOneMinuteWarningRingsTwiceAndIsBlankedAfterTwoSeconds) {
   Start("30");
-  door().session.game_screen_active = true;
   f.clock.Set(LocalTime{1996, 3, 7, 21, 32, 0, 0});  // one minute left
-  ClockTick(door().session);
+  ClockTick(door().session, ClockScreen::kGame);
   EXPECT_NE(f.line.sent().find("Only One Minute Left!!!\a\a\x1b[0;30;47m\x1b[9;50H" +
                                std::string(23, ' ')),
             std::string::npos);
@@ -119,12 +116,11 @@ TEST_F(SessionClockTest, TheOneMinuteWarningRingsTwiceAndIsBlankedAfterTwoSecond
 TEST_F(SessionClockTest, TimeUpEndsTheCallOnlyWhileAGameIsOnScreen) {
   Start("5");
   f.clock.Set(LocalTime{1996, 3, 7, 21, 20, 0, 0});  // long past the end
-  ClockTick(door().session);                         // the menu: nothing happens
+  ClockTick(door().session, ClockScreen::kNoGame);   // the menu: nothing happens
   EXPECT_EQ(door().session.minutes_left, -12);
-  door().session.game_screen_active = true;
-  ClockTick(door().session);  // no change of the minute: still nothing
+  ClockTick(door().session, ClockScreen::kGame);  // no change of the minute: still nothing
   f.clock.Set(LocalTime{1996, 3, 7, 21, 21, 0, 0});
-  const Ending ending = ClockTick(door().session);
+  const Ending ending = ClockTick(door().session, ClockScreen::kGame);
   EXPECT_EQ(ending, Ending::kTimeUp);
   try {
     EndCall(door(), ending);
@@ -143,14 +139,14 @@ TEST_F(SessionClockTest, ACallThatCrossesMidnightKeepsItsMinutes) {
   f.clock.Set(LocalTime{1996, 3, 7, 23, 50, 0, 0});
   Start("30");
   f.clock.Set(LocalTime{1996, 3, 8, 0, 10, 0, 0});
-  ClockTick(door().session);
+  ClockTick(door().session, ClockScreen::kNoGame);
   EXPECT_EQ(door().session.minutes_left, 8);
 }
 
 TEST_F(SessionClockTest, LostCarrierIsNoticedAtTheEndOfATick) {
   Start("30");
   f.line.DropCarrier();
-  const Ending ending = ClockTick(door().session);
+  const Ending ending = ClockTick(door().session, ClockScreen::kNoGame);
   EXPECT_EQ(ending, Ending::kCallerGone);
   EXPECT_THROW(EndCall(door(), ending), ProgramExit);
   EXPECT_NE(f.ReadFile("zandrel.log").find("carrier dropped"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
 #include "door/visit/end_call.h"
+#include "door/visit/panel_before_game.h"
 #include "door/visit/play_games.h"
 
 namespace zandrel {
@@ -19,16 +20,14 @@ namespace {
 
 // Puts the game screen back where the calendar covered it and readies the panel.
 void LeaveCalendarForGames(Door& door) {
-  ReloadPlayer(door.session);
+  ReloadPlayer(door.session, door.records);
   ClearLaneMarks(door.session);
   DrawFullRack(door.session);
   SendArt(door.session, ScoreSheetStripArt());
   SendAt(door.session, pc::kWhite, pc::kGrey, 12, 32, std::string(39, '\xC4'));
   BlankMessageBox(door.session);
-  door.session.strike_count = 0;
-  door.session.spare_count = 0;
   door.records.known_player = true;
-  DrawPlayerPanel(door.session);
+  DrawPlayerPanel(door.session, PanelBeforeGame(door));
   door.game.games_left = door.session.node.games_per_day;
 }
 
@@ -37,7 +36,6 @@ void LeaveCalendarForGames(Door& door) {
 void MakeUpDays(Door& door) {
   for (;;) {
     SendArt(door.session, MakeUpCalendarArt());
-    door.session.game_screen_active = false;
     const MakeUpChoice choice = ChooseMakeUpDay(door.session, door.records);
     EndCallUnlessGoingOn(door, choice.ending);
     if (!choice.day) return;

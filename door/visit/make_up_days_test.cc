@@ -54,8 +54,11 @@ TEST_F(MakeUpDaysTest, QuitAtOnce) {
 }
 
 TEST_F(MakeUpDaysTest, ChosenDayIsPlayedAndMarkedThenTheCalendarComesBack) {
-  door().session.game_screen_active = true;
-  Type("M2\r" + kGutterGame + "\r" + "Q");
+  Type("M2\r" + kGutterGame + "\r");
+  // The "Q" comes after a minute at the calendar, whose clock leaves the player panel alone.
+  td_.fake.waiter.OnWait([&] {
+    if (td_.fake.waiter.waits() == 2) Type("Q");
+  });
   MakeUpDays(door());
 
   const std::string calendar = AllPieces(MakeUpCalendarArt());
@@ -76,7 +79,7 @@ TEST_F(MakeUpDaysTest, ChosenDayIsPlayedAndMarkedThenTheCalendarComesBack) {
   EXPECT_EQ(callers.Get(F::kGamesPlayed), "2");
   EXPECT_EQ(door().records.make_up_count, 1);
   EXPECT_EQ(door().game.games_left, 0);
-  EXPECT_FALSE(door().session.game_screen_active);
+  EXPECT_EQ(transcript().find("\x1b[17;70H", transcript().rfind(calendar)), std::string::npos);
 }
 
 TEST_F(MakeUpDaysTest, GamesOfTheDayFollowTheNodesAllowance) {

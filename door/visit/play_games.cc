@@ -14,6 +14,7 @@
 #include "door/session/terminal.h"
 #include "door/visit/door.h"
 #include "door/visit/end_call.h"
+#include "door/visit/panel_before_game.h"
 #include "league/door_league.h"
 
 namespace zandrel {
@@ -26,6 +27,8 @@ namespace {
 void RecordGameForLeague(Door& door, int score) {
   EndCallIfCallerGone(door);
   EndCallUnlessGoingOn(door, RecordGame(door.session, door.records, score));
+  // A chat's redraw shows the new average at once; the high game waits for the next reload.
+  door.session.panel.average = door.records.average_text;
   league::SendAfterRecordedGame(door.session.os.directory);
 }
 
@@ -37,14 +40,14 @@ void ShowFinalScore(Door& door, int final_score) {
   const std::string to_caller = points + Rendition("0;1;33;47") +
                                 NameThatFits(door.session.caller.first_name, 50, points.size());
   const std::string average = "Your average is: [" + Rendition("0;30;47") +
-                              door.session.average_text + Rendition("0;1;37;47") + "]";
+                              door.records.average_text + Rendition("0;1;37;47") + "]";
   const MessageLine final_score_message[] = {
       {8, 50, pc::kWhite, to_caller},
       {9, 50, pc::kWhite, average},
       {10, 50, pc::kDarkGrey, "    Press [Enter]    "},
   };
   ShowMessage(door.session, final_score_message);
-  EndCallUnlessGoingOn(door, GetKeyOneOf(door.session, "\r").ending);
+  EndCallUnlessGoingOn(door, GetKeyOneOf(door.session, "\r", KeyWatch::kGame).ending);
 }
 
 // True when games are left and the caller wants another.
@@ -61,7 +64,7 @@ bool WantsAnother(Door& door) {
   };
   // clang-format on
   ShowMessage(door.session, question);
-  const KeyEvent answer = GetKeyOneOf(door.session, "YN\r");
+  const KeyEvent answer = GetKeyOneOf(door.session, "YN\r", KeyWatch::kGame);
   EndCallUnlessGoingOn(door, answer.ending);
   return answer.key != "N";
 }
@@ -71,12 +74,10 @@ void ReadyNextGame(Door& door) {
   DrawFullRack(door.session);
   SendArt(door.session, ScoreSheetStripArt());
   BlankMessageBox(door.session);
-  ReloadPlayer(door.session);
-  door.session.strike_count = 0;
-  door.session.spare_count = 0;
+  ReloadPlayer(door.session, door.records);
   // The first game of a new caller has created the record that the next one updates.
   door.records.known_player = true;
-  DrawPlayerPanel(door.session);
+  DrawPlayerPanel(door.session, PanelBeforeGame(door));
 }
 
 // The caller confirmed quitting in the middle of a game: the score so far counts.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "door/game/testing/frame_steps.h"
+#include "door/game/throw_input.h"
 #include "door/records/player_file.h"
 #include "door/records/testing/player_records.h"
 #include "door/session/screen_set.h"
@@ -106,7 +107,7 @@ class PlayGamesTest : public ::testing::Test {
 
 // The final score names the caller inside the box: a name too long for it is cut at column 76.
 TEST_F(PlayGamesTest, TheFinalScoreCutsALongNameAtTheBox) {
-  door().session.comments_on = false;
+  door().game.comments_on = false;
   door().session.caller.first_name = "BARTHOLOMEW-WINTERBOTTOM";
   balls_.Add(kAllGutters);
   fake_.keyboard.TypeText("\r");
@@ -116,7 +117,7 @@ TEST_F(PlayGamesTest, TheFinalScoreCutsALongNameAtTheBox) {
 }
 
 TEST_F(PlayGamesTest, OneGameAllGuttersWithoutComments) {
-  door().session.comments_on = false;
+  door().game.comments_on = false;
   balls_.Add(kAllGutters);
   fake_.keyboard.TypeText("x\r");
   Play(1);
@@ -132,7 +133,7 @@ TEST_F(PlayGamesTest, OneGameAllGuttersWithoutComments) {
                                         "5;74 15/7 0",
                                         "8;50 15/7 0 points \x1b[0;1;33;47mJOHN",
                                         "9;50 15/7 Your average is: [\x1b[0;30;47m" +
-                                            door().session.average_text + "\x1b[0;1;37;47m]",
+                                            door().records.average_text + "\x1b[0;1;37;47m]",
                                         "10;50 8/7     Press [Enter]    ",
                                     }));
   // With no game left the visit goes on at once: nothing after the Enter.
@@ -145,7 +146,7 @@ TEST_F(PlayGamesTest, OneGameAllGuttersWithoutComments) {
 }
 
 TEST_F(PlayGamesTest, EveryBallIsFollowedByDiscardingTheLineInput) {
-  door().session.comments_on = false;
+  door().game.comments_on = false;
   balls_.Add(kTwelveStrikes);
   fake_.keyboard.TypeText("\r");
   Play(1);
@@ -153,7 +154,7 @@ TEST_F(PlayGamesTest, EveryBallIsFollowedByDiscardingTheLineInput) {
 }
 
 TEST_F(PlayGamesTest, TwoGamesWithPlayAnother) {
-  door().session.comments_on = true;
+  door().game.comments_on = true;
   balls_.Add(kTwelveStrikes);
   balls_.Add(kAllGutters);
   // "x" is ignored at "Play Another"; Enter answers it as "Y" does.
@@ -173,7 +174,7 @@ TEST_F(PlayGamesTest, TwoGamesWithPlayAnother) {
                                                       "9;50 15/7   Play Another [Y/n]?     ",
                                                       "10;50 15/7                          ",
                                                   }));
-  EXPECT_EQ(door().session.strike_count, 0);
+  EXPECT_EQ(door().game.strikes, 0);
   EXPECT_EQ(door().game.games_left, 0);
   EXPECT_EQ(door().records.games_this_month, 2);
 
@@ -185,7 +186,7 @@ TEST_F(PlayGamesTest, TwoGamesWithPlayAnother) {
 }
 
 TEST_F(PlayGamesTest, BeforeTheNextGameTheSheetAndTheBoxAreBlankedAndThePanelDrawn) {
-  door().session.comments_on = false;
+  door().game.comments_on = false;
   balls_.Add(kTwelveStrikes);
   balls_.Add(kAllGutters);
   fake_.keyboard.TypeText("\rY\r");
@@ -220,7 +221,7 @@ TEST_F(PlayGamesTest, NoEndsTheGamesWithGamesLeft) {
 TEST_F(PlayGamesTest, QuitMidGameRecordsTheScoreSoFarAndSaysFarewell) {
   door().session.node.ansi_bulletin_path = "HiRulk.ans";
   door().session.node.ascii_bulletin_path = "HiRulk.asc";
-  door().session.comments_on = false;
+  door().game.comments_on = false;
   balls_.Add({5, 4, 4, 4, 6, 3, 6, 3});
   const BallThrower scripted = balls_.Thrower();
   LookUpPlayer(door().session, door().records);
@@ -251,7 +252,7 @@ TEST_F(PlayGamesTest, NewCallerPlaysTwoGamesIntoOneRecord) {
   balls_.Add({9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0});
   balls_.Add(kAllGutters);
   fake_.keyboard.TypeText("\rY\r");
-  door().session.comments_on = false;
+  door().game.comments_on = false;
   Play(2);
   ASSERT_FALSE(door().records.make_up_mode);
   const std::vector<PlayerRecord> players = PlayersOnDisk(fake_);
@@ -263,9 +264,9 @@ TEST_F(PlayGamesTest, NewCallerPlaysTwoGamesIntoOneRecord) {
 
 TEST_F(PlayGamesTest, EachGameStartsClean) {
   door().game.split_flag = door().game.tough_split_flag = true;
-  door().session.practice_mode = true;
-  door().session.strike_count = 5;
-  door().session.spare_count = 5;
+  door().game.practising = true;
+  door().game.strikes = 5;
+  door().game.spares = 5;
   bool checked = false;
   const BallThrower scripted = balls_.Thrower();
   balls_.Add(kAllGutters);
@@ -273,14 +274,14 @@ TEST_F(PlayGamesTest, EachGameStartsClean) {
   LookUpPlayer(door().session, door().records);
   const int games_before = door().records.games_this_month;
   door().game.games_left = 1;
-  door().session.comments_on = false;
+  door().game.comments_on = false;
   PlayGames(door(), [&](Session& session, GameState& game) {
     if (!checked) {
       checked = true;
       EXPECT_FALSE(game.split_flag || game.tough_split_flag);
-      EXPECT_FALSE(session.practice_mode);
-      EXPECT_TRUE(session.game_screen_active);
-      EXPECT_EQ(session.strike_count + session.spare_count, 0);
+      EXPECT_FALSE(game.practising);
+      EXPECT_EQ(ThrowKeyWatch(game), KeyWatch::kGame);
+      EXPECT_EQ(game.strikes + game.spares, 0);
       EXPECT_EQ(door().records.games_this_month, games_before + 1);
       EXPECT_EQ(game.games_left, 0);
     }

@@ -6,6 +6,7 @@
 #include "door/visit/door.h"
 #include "door/visit/end_prompt.h"
 #include "door/visit/make_up_days.h"
+#include "door/visit/panel_before_game.h"
 #include "door/visit/play_games.h"
 
 namespace zandrel {
@@ -27,14 +28,14 @@ void TellPlayedToday(Door& door) {
 }  // namespace
 
 void StartGame(Door& door) {
-  door.session.comments_on = true;
+  door.game.comments_on = true;
   if (door.records.played_today) {
     TellPlayedToday(door);
     // The look-up left the caller's day flags in the days text for the make-up days.
     door.records.played_today = false;
   } else {
     BlankMessageBox(door.session);
-    DrawPlayerPanel(door.session);
+    DrawPlayerPanel(door.session, PanelBeforeGame(door));
     door.game.games_left = door.session.node.games_per_day;
     PlayGames(door);
   }

@@ -63,7 +63,7 @@ TEST_F(StartGameTest, PlayedTodayGoesStraightToMakeUpDays) {
                                        ColorAt(15, 7, 9, 48) + " today. Taking you straight  " +
                                        ColorAt(15, 7, 10, 48) + " to MakeUp Days...           " +
                                        "<3000>" + AllPieces(MakeUpCalendarArt())));
-  EXPECT_TRUE(door().session.comments_on);
+  EXPECT_TRUE(door().game.comments_on);
   EXPECT_FALSE(door().records.played_today);
   EXPECT_EQ(door().records.days_text, "OXOOOOX" + std::string(24, 'O'));
   EXPECT_EQ(door().records.games_this_month, 1);
@@ -73,7 +73,12 @@ TEST_F(StartGameTest, PlayedTodayGoesStraightToMakeUpDays) {
 
 TEST_F(StartGameTest, FirstGameOfTheDayThenMakeUpDaysThenTheEnd) {
   door().session.node.games_per_day = 2;
-  EXPECT_EQ(Start(kGutterGame + "\rN" + "Q" + "N"), 0);
+  // The last "N" comes after a minute at the end prompt, whose clock leaves the player panel
+  // alone.
+  td_.fake.waiter.OnWait([&] {
+    if (td_.fake.waiter.waits() == 2) td_.fake.keyboard.TypeText("N");
+  });
+  EXPECT_EQ(Start(kGutterGame + "\rN" + "Q"), 0);
 
   const std::string blank_box = ColorAt(15, 7, 8, 48) + std::string(29, ' ') +
                                 ColorAt(15, 7, 9, 48) + std::string(29, ' ') +
@@ -86,7 +91,7 @@ TEST_F(StartGameTest, FirstGameOfTheDayThenMakeUpDaysThenTheEnd) {
   EXPECT_LT(game_over, calendar);
   EXPECT_LT(calendar, end_prompt);
   EXPECT_EQ(door().game.games_left, 1);
-  EXPECT_FALSE(door().session.game_screen_active);
+  EXPECT_EQ(transcript().find("\x1b[17;70H", end_prompt), std::string::npos);
 
   const PlayerRecord callers = Callers();
   EXPECT_EQ(callers.Get(F::kName), "JOHN SMITH");

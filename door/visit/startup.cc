@@ -14,6 +14,7 @@
 #include "door/visit/door.h"
 #include "door/visit/end_call.h"
 #include "door/visit/main_menu.h"
+#include "door/visit/panel_before_game.h"
 #include "nodecfg/text_lines.h"
 #include "platform/program_exit.h"
 
@@ -79,16 +80,14 @@ void RunDoor(Door& door) {
     StartSessionClock(door.session);
     SetLineDelays(door.session);
     EndCallUnlessGoingOn(door, LookUpPlayer(door.session, door.records));
+    // A chat from here on draws the panel, before any game has.
+    s.panel = PanelBeforeGame(door);
     door.records.make_up_count = 0;
     s.warned_one = s.warned_two = s.warned_three = false;
-    s.game_screen_active = false;
     if (door.session.caller.graphics_text == "0") AnsiTest(door);
     SendArt(door.session, LaneScreenArt());
-    EndCallUnlessGoingOn(door, ClockTick(door.session));
+    EndCallUnlessGoingOn(door, ClockTick(door.session, ClockScreen::kNoGame));
     DrawStatusLine(door.session);
-    s.strike_count = 0;
-    s.spare_count = 0;
-    s.game_screen_active = false;
     RunMainMenu(door);
   } catch (const FileError& error) {
     LogFileError(door.session, error);
