@@ -34,6 +34,7 @@ enum class KeyWatch {
   // passed over as plain ones.
   kCallerOnly,
 };
+
 // Waits for one key from the caller's line or the sysop's keyboard.
 KeyEvent GetKey(Session& session, KeyWatch watch = KeyWatch::kSession);
 

@@ -17,15 +17,15 @@ enum class ClockScreen { kNoGame, kGame };
 void StartSessionClock(Session& session);
 
 // Recomputes the minutes left; on a change it counts a minute of inactivity, updates the
-// sysop's status line and, during a game, the player panel and gives the warnings. Returns
-// kTimeUp when a game's time is over (the cursor left where the warning put it, for
+// sysop's status line and, with a game on `screen`, the player panel and gives the warnings.
+// Returns kTimeUp when a game's time is over (the cursor left where the warning put it, for
 // ShowTimeUp), kCallerGone when the caller is gone.
 Ending ClockTick(Session& session, ClockScreen screen);
 
 // The time-up notice in the message box, left for three seconds.
 void ShowTimeUp(Session& session);
 
-// True when a game is on screen and no minute is left, as the tick finds it. The tick runs
+// True when a game is on `screen` and no minute is left, as the tick finds it. The tick runs
 // only while the door waits, so a key taken without a wait needs this.
 bool TimeIsUp(Session& session, ClockScreen screen);
 

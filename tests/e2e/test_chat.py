@@ -50,6 +50,10 @@ class ChatTest(CallerTest):
         self.door.wait_for_text("Player Information")
         self.wait_for_text("Player Information")
         self.assertEqual(sysop.text(12, 45, 13), "─" * 13)
+        # The panel the window covered comes back with the caller's values, before any game.
+        self.door.pump(0.2)
+        self.assertEqual(sysop.text(16, 59, 10), "JOHN SMITH")
+        self.assertEqual(self.caller.text(16, 59, 10), "JOHN SMITH")
         self.types(b"q")
         self.wait_for_text("Are you Sure")
         self.types(b"y")
