@@ -17,7 +17,8 @@ namespace zandrel::league {
 // What the hub keeps to forward and re-send, in league/hub/:
 //
 //   held/<zone>-<net>-<node>-<point>_<YYYY-MM>/<packet name>   the newest packet of each
-//                                                               board and month, as received
+//                                                               board and month not closed,
+//                                                               as received
 //   held/close/<close record name>                              the newest close record
 //   resent                                                      the last daily re-send, UTC
 //   league-sent                                                 the serial of the league file

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "league/keys.h"
 #include "league/league_state.h"
 #include "league/signed_text.h"
 #include "league/testing/league_fixture.h"
@@ -77,6 +78,32 @@ TEST(LeagueStateTest, ReadsBackWhatItWrites) {
   EXPECT_EQ(*read, state);
   EXPECT_FALSE(ParseLeagueState(text.substr(0, text.size() - 3)));
   EXPECT_FALSE(ParseLeagueState(text + "snapshot 2:250/1 2026-12 1 2026-12-01T00:00:00Z 0\n"));
+}
+
+// The closed month's line, with the digest of its close record or, written before boards kept
+// it, without.
+TEST(LeagueStateTest, ReadsTheClosedMonthWithItsDigestOrWithout) {
+  const TestLeague t(1);
+  const std::string head = FormatLeagueState(t.FreshState());
+  const std::string digest = Digest("a close record");
+  struct Case {
+    std::string line;
+    bool read;
+  } const cases[] = {
+      {"closed 2026-11\n", true},
+      {"closed 2026-11 " + digest + "\n", true},
+      {"closed 2026-11 " + digest.substr(1) + "\n", false},  // a digest cut short
+      {"closed 2026-11 " + digest + "A\n", false},           // one too long
+      {"closed 2026-11 " + digest + " x\n", false},
+      {"closed 2026-11 ed25519:" + digest + "\n", false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<LeagueState> state = ParseLeagueState(head + c.line);
+    ASSERT_EQ(state.has_value(), c.read) << c.line;
+    if (!state) continue;
+    EXPECT_EQ(state->closed, (LeagueMonth{2026, 11})) << c.line;
+    EXPECT_EQ(FormatLeagueState(*state), head + c.line);
+  }
 }
 
 }  // namespace
