@@ -24,7 +24,7 @@ void StartOfGame(GameState& game) {
 }
 
 void ScoreAndRemark(Session& session, GameState& game, const Throw& thrown) {
-  ScoreBall(session, game);
+  ScoreBall(session, game, thrown);
   // Keys typed while the ball rolled must not place the next one.
   session.os.line.ClearRxBuffer();
   if (game.comments_on) {
@@ -34,26 +34,19 @@ void ScoreAndRemark(Session& session, GameState& game, const Throw& thrown) {
   }
 }
 
-Ending RollFirstBall(Session& session, GameState& game, const BallThrower& throw_ball) {
-  game.rack.Clear();
-  game.ball_no = 1;
+// Throws at the rack as it stands, then scores the ball and remarks on it. A second ball finds
+// the pins the first knocked down: scoring the first laid them down.
+Ending RollBall(Session& session, GameState& game, const BallThrower& throw_ball) {
   const ThrowResult ball = throw_ball(session, game);
   if (ball.ending != Ending::kNone) return ball.ending;
   ScoreAndRemark(session, game, ball.thrown);
   return Ending::kNone;
 }
 
-Ending RollSecondBall(Session& session, GameState& game, const BallThrower& throw_ball) {
-  PinRack& rack = game.rack;
-  rack.down = rack.hit;
-  rack.hit.fill(0);
-  const ThrowResult ball = throw_ball(session, game);
-  if (ball.ending != Ending::kNone) return ball.ending;
-  for (int pin = 1; pin <= 10; ++pin) {
-    if (rack.hit[pin]) rack.down[pin] = 1;
-  }
-  ScoreAndRemark(session, game, ball.thrown);
-  return Ending::kNone;
+Ending RollFirstBall(Session& session, GameState& game, const BallThrower& throw_ball) {
+  game.rack.Clear();
+  game.ball_no = 1;
+  return RollBall(session, game, throw_ball);
 }
 
 }  // namespace
@@ -72,7 +65,7 @@ Ending BowlGame(Session& session, GameState& game, const BallThrower& throw_ball
       ++game.frame_no;
       continue;
     }
-    if (const Ending ending = RollSecondBall(session, game, throw_ball); ending != Ending::kNone) {
+    if (const Ending ending = RollBall(session, game, throw_ball); ending != Ending::kNone) {
       return ending;
     }
     DrawFullRack(session);

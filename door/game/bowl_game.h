@@ -9,8 +9,8 @@ namespace zandrel {
 struct GameState;
 struct Session;
 
-// Rolls one ball, returns its throw and leaves the pins it knocked in the rack's hit flags
-// (Ending::kNone), or reports that the caller quit or the call ends instead.
+// Rolls one ball and returns its throw, the pins it knocked among it (Ending::kNone), or reports
+// that the caller quit or the call ends instead.
 using BallThrower = std::function<ThrowResult(Session&, GameState&)>;
 
 // One game from a clean sheet: frames until the scoring ends it, each ball scored and remarked

@@ -38,9 +38,9 @@ int StrikeRun(const ScoreSheet& sheet, int frame) {
   return run;
 }
 
-bool AllStanding(const PinRack& rack, SmallSet pins) {
+bool AllStanding(const Throw& thrown, SmallSet pins) {
   for (int pin = 1; pin <= 10; ++pin) {
-    if (Has(pins, pin) && rack.hit[pin]) return false;
+    if (Has(pins, pin) && thrown.hits[pin]) return false;
   }
   return true;
 }
@@ -53,7 +53,7 @@ bool Holds(const FirstBallRemark& remark, const GameState& game, const Throw& th
   bool asks_standing = false;
   for (SmallSet pins : remark.standing) {
     if (pins == 0) continue;
-    if (AllStanding(game.rack, pins)) return true;
+    if (AllStanding(thrown, pins)) return true;
     asks_standing = true;
   }
   return !asks_standing;

@@ -67,10 +67,9 @@ class CommentaryTest : public ::testing::Test {
   // Scores one ball and returns what ShowComment sent and waited.
   std::string Bowl(const std::vector<int>& pins, bool gutter = false) {
     PrepareRack(door().game);
-    Knock(door().game, pins);
-    Throw thrown;
+    Throw thrown = Knock(pins);
     thrown.gutter = gutter ? Gutter::kLeft : Gutter::kNone;
-    ScoreBall(door().session, door().game);
+    ScoreBall(door().session, door().game, thrown);
     transcript_.ClearTranscript();
     ShowComment(door().session, door().game, thrown);
     const std::string shown = transcript_.transcript();

@@ -6,13 +6,15 @@
 namespace zandrel {
 
 // Pins 1-10 in the standard triangle; index 0 is unused so that pin numbers index directly.
+// The pins a ball knocks travel with its throw; the rack takes them when the ball is scored.
 struct PinRack {
   std::array<uint8_t, 11> down{};  // down before the ball now being rolled
-  std::array<uint8_t, 11> hit{};   // knocked down by the ball now being rolled
 
-  void Clear() {
-    down.fill(0);
-    hit.fill(0);
+  void Clear() { down.fill(0); }
+  void KnockDown(const std::array<uint8_t, 11>& hits) {
+    for (int pin = 1; pin <= 10; ++pin) {
+      if (hits[pin]) down[pin] = 1;
+    }
   }
 };
 

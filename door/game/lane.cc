@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "door/game/game_state.h"
+#include "door/game/throw.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
 
@@ -74,10 +75,9 @@ void ClearLaneMarks(Session& session) {
   Write(session, kEmptyBarColor, kEmptyCurveBar);
 }
 
-void ShowFallingPins(Session& session, GameState& game) {
-  const PinRack& rack = game.rack;
+void ShowFallingPins(Session& session, const PinRack& rack, const Throw& thrown) {
   for (int pin = 1; pin <= 10; ++pin) {
-    if (rack.down[pin] == 1 || rack.hit[pin] != 1) continue;
+    if (rack.down[pin] == 1 || thrown.hits[pin] != 1) continue;
     for (size_t frame = 0; frame < std::size(kFallFrames); ++frame) {
       WriteAtPin(session, pin, kFallFrames[frame]);
       if (frame + 1 < std::size(kFallFrames)) session.os.clock.Delay(session.anim_delay);

@@ -7,7 +7,9 @@
 namespace zandrel {
 
 struct GameState;
+struct PinRack;
 struct Session;
+struct Throw;
 
 // The ball's colors: black on the brown lane, white in the black gutter.
 inline constexpr std::string_view kOnLaneRendition = "1;0;30;43";
@@ -18,8 +20,8 @@ void DrawFullRack(Session& session);
 // Removes what a roll leaves beside the back-row pins, redraws the lane marks and empties the
 // curve bar.
 void ClearLaneMarks(Session& session);
-// Animates, in pin order, each pin this ball knocked that was not already down.
-void ShowFallingPins(Session& session, GameState& game);
+// Animates, in pin order, each pin the throw knocked that was not already down in the rack.
+void ShowFallingPins(Session& session, const PinRack& rack, const Throw& thrown);
 // After the lane screen was sent again: blanks the pins already down.
 void EraseDownPins(Session& session, GameState& game);
 

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "door/game/game_state.h"
+#include "door/game/throw.h"
 #include "door/session/terminal.h"
 #include "door/testing/door_fixture.h"
 #include "door/testing/transcript_door.h"
@@ -77,7 +79,6 @@ TEST_F(LaneTest, ClearLaneMarksKeepsABallStoppedInAPinColumn) {
 TEST_F(LaneTest, EraseDownPinsBlanksOnlyThePinsAlreadyDown) {
   door().game.rack.down[1] = 1;
   door().game.rack.down[10] = 1;
-  door().game.rack.hit[4] = 1;  // knocked by the ball now rolling: not down yet
   EraseDownPins(door().session, door().game);
   EXPECT_EQ(Sent(), PinColorAt(5, 11) + "  " + PinColorAt(2, 17) + "  ");
 }
@@ -100,41 +101,43 @@ TEST(PinCellTest, PinsStandInTheTriangle) {
 class FallingPinsTest : public ::testing::Test {
  protected:
   void SetUp() override { td.door().session.anim_delay = 40; }
-  PinRack& rack() { return td.door().game.rack; }
+  void ShowFalling() { ShowFallingPins(td.door().session, rack, thrown); }
   static std::string Fall(int row, int column) {
     return PinColorAt(row, column) + "/<40>" + PinColorAt(row, column) + "\xC4\xC4<40>" +
            PinColorAt(row, column) + "\\<40>" + PinColorAt(row, column) + "  ";
   }
   TranscriptDoor td;
+  PinRack rack;
+  Throw thrown;
 };
 
 TEST_F(FallingPinsTest, KnockedPinsFallInPinNumberOrder) {
-  rack().hit[7] = 1;
-  rack().hit[2] = 1;
-  ShowFallingPins(td.door().session, td.door().game);
+  thrown.hits[7] = 1;
+  thrown.hits[2] = 1;
+  ShowFalling();
   EXPECT_EQ(td.transcript(), Fall(4, 9) + Fall(2, 5));
   EXPECT_EQ(td.fake.clock.delays(), std::vector<int>(6, 40));
 }
 
 TEST_F(FallingPinsTest, APinAlreadyDownIsNotAnimatedAgain) {
-  rack().down[3] = rack().hit[3] = 1;
-  rack().hit[5] = 1;
-  ShowFallingPins(td.door().session, td.door().game);
+  rack.down[3] = thrown.hits[3] = 1;
+  thrown.hits[5] = 1;
+  ShowFalling();
   EXPECT_EQ(td.transcript(), Fall(3, 11));
   EXPECT_EQ(td.fake.clock.delays().size(), 3u);
 }
 
 TEST_F(FallingPinsTest, NoHitAnimatesNothing) {
-  rack().down.fill(1);
-  rack().down[0] = 0;
-  ShowFallingPins(td.door().session, td.door().game);
+  rack.down.fill(1);
+  rack.down[0] = 0;
+  ShowFalling();
   EXPECT_EQ(td.transcript(), "");
   EXPECT_TRUE(td.fake.clock.delays().empty());
 }
 
 TEST_F(FallingPinsTest, AFullRackFallsPinByPinWithThreePausesEach) {
-  rack().hit.fill(1);
-  ShowFallingPins(td.door().session, td.door().game);
+  thrown.hits.fill(1);
+  ShowFalling();
   std::string expected;
   for (int pin = 1; pin <= 10; ++pin) expected += Fall(PinCell(pin).row, PinCell(pin).column);
   EXPECT_EQ(td.transcript(), expected);
@@ -143,8 +146,8 @@ TEST_F(FallingPinsTest, AFullRackFallsPinByPinWithThreePausesEach) {
 
 TEST_F(FallingPinsTest, TheCallerSeesTheSameFramesAsTheSysop) {
   td.OpenLine();
-  rack().hit[1] = 1;
-  ShowFallingPins(td.door().session, td.door().game);
+  thrown.hits[1] = 1;
+  ShowFalling();
   EXPECT_EQ(td.fake.line.sent(), PinColorAt(5, 11) + "/" + PinColorAt(5, 11) + "\xC4\xC4" +
                                        PinColorAt(5, 11) + "\\" + PinColorAt(5, 11) + "  ");
 }

@@ -18,10 +18,7 @@ void PinAction(Session& session, int ball_no, const PinRack& rack, Throw& thrown
                                              : nullptr;
   if (table == nullptr) return;
   if (const PinRule* rule = table->Find(thrown.release_column, thrown.curve_stop)) {
-    // The rule reads the pins down before this ball and marks this ball's hits.
-    PinRack struck{.down = rack.down, .hit = thrown.hits};
-    ApplyPinRule(*rule, draws, struck);
-    thrown.hits = struck.hit;
+    ApplyPinRule(*rule, draws, rack, thrown.hits);
   }
 }
 

@@ -209,10 +209,11 @@ bool Holds(const Condition& condition, const Draws& draws, const PinRack& rack) 
   return false;
 }
 
-void ApplyPinRule(const PinRule& rule, const Draws& draws, PinRack& rack) {
-  for (int pin : rule.always) rack.hit[pin] = 1;
+void ApplyPinRule(const PinRule& rule, const Draws& draws, const PinRack& rack,
+                  std::array<uint8_t, 11>& hits) {
+  for (int pin : rule.always) hits[pin] = 1;
   for (const ConditionalPin& maybe : rule.also) {
-    if (Holds(maybe.when, draws, rack)) rack.hit[maybe.pin] = 1;
+    if (Holds(maybe.when, draws, rack)) hits[maybe.pin] = 1;
   }
 }
 

@@ -74,7 +74,8 @@ Condition ParseCondition(std::string_view text);
 bool Holds(const Condition& condition, const Draws& draws, const PinRack& rack);
 
 // Sets the hit flag of every pin the rule knocks with these draws and the rack's down flags.
-void ApplyPinRule(const PinRule& rule, const Draws& draws, PinRack& rack);
+void ApplyPinRule(const PinRule& rule, const Draws& draws, const PinRack& rack,
+                  std::array<uint8_t, 11>& hits);
 
 // The table of the first ball of a frame, where every pin stands, and of the second ball.
 const PinRuleTable& FirstBallRules();

@@ -67,7 +67,6 @@ TEST(PinRulesTest, MalformedConditionsAreRefused) {
 TEST(PinRulesTest, ConditionsHoldOnTheDrawsAndTheDownFlags) {
   PinRack rack;
   rack.down[8] = 1;
-  rack.hit[7] = 1;  // a hit flag is never read
   const Draws draws{0, 3, 1, 2, 1};
   struct {
     const char* text;
@@ -142,11 +141,12 @@ TEST(PinRulesTest, ARuleSetsHitFlagsAndNeverClearsThem) {
   const PinRuleText rows[] = {{9, "34", "2, 4", "7: 4 standing and D1 = 1; 9: D3 = 1"}};
   const PinRuleTable table(rows);
   PinRack rack;
-  rack.hit[10] = 1;
+  std::array<uint8_t, 11> hits{};
+  hits[10] = 1;
   rack.down[4] = 1;
-  ApplyPinRule(*table.Find(9, 34), Draws{0, 1, 1, 1, 1}, rack);
+  ApplyPinRule(*table.Find(9, 34), Draws{0, 1, 1, 1, 1}, rack, hits);
   for (int pin = 1; pin <= 10; ++pin) {
-    EXPECT_EQ(rack.hit[pin], pin == 2 || pin == 4 || pin == 9 || pin == 10 ? 1 : 0) << pin;
+    EXPECT_EQ(hits[pin], pin == 2 || pin == 4 || pin == 9 || pin == 10 ? 1 : 0) << pin;
   }
 }
 

@@ -43,11 +43,12 @@ PinRack RackWithDown(std::initializer_list<int> pins) {
   return rack;
 }
 
-std::set<int> HitPins(const PinRule& rule, const Draws& draws, PinRack rack) {
-  ApplyPinRule(rule, draws, rack);
+std::set<int> HitPins(const PinRule& rule, const Draws& draws, const PinRack& rack) {
+  std::array<uint8_t, 11> hits{};
+  ApplyPinRule(rule, draws, rack, hits);
   std::set<int> hit;
   for (int pin = 1; pin <= 10; ++pin) {
-    if (rack.hit[pin]) hit.insert(pin);
+    if (hits[pin]) hit.insert(pin);
   }
   return hit;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "door/game/game_state.h"
+#include "door/game/throw.h"
 #include "door/session/player_panel.h"
 #include "door/session/session.h"
 #include "door/session/terminal.h"
@@ -70,9 +71,9 @@ void SetTotal(ScoredBall& scored, int frame, int total) {
   scored.changed.push_back({SheetCell::Kind::kTotal, frame});
 }
 
-void ScoreFirstBall(ScoredBall& scored, const PinRack& rack, int f) {
+void ScoreFirstBall(ScoredBall& scored, const std::array<uint8_t, 11>& hits, int f) {
   ScoreSheet& s = scored.sheet;
-  s.first_ball[f] = CountSet(rack.hit);
+  s.first_ball[f] = CountSet(hits);
   s.strike[f] = s.first_ball[f] == 10;
   s.spare[f] = 0;
   s.balls_scored[f] = 1;
@@ -86,8 +87,9 @@ void ScoreFirstBall(ScoredBall& scored, const PinRack& rack, int f) {
   scored.strike = s.strike[f];
 }
 
-void ScoreSecondBall(ScoredBall& scored, const PinRack& rack, int f) {
+void ScoreSecondBall(ScoredBall& scored, PinRack rack, const std::array<uint8_t, 11>& hits, int f) {
   ScoreSheet& s = scored.sheet;
+  rack.KnockDown(hits);
   s.frame_pins[f] = CountSet(rack.down);
   s.spare[f] = s.frame_pins[f] == 10;
   s.balls_scored[f] = 2;
@@ -103,19 +105,22 @@ void ScoreSecondBall(ScoredBall& scored, const PinRack& rack, int f) {
 
 }  // namespace
 
-ScoredBall ScoreOf(const ScoreSheet& sheet, const PinRack& rack, int frame, int ball) {
+ScoredBall ScoreOf(const ScoreSheet& sheet, const PinRack& rack,
+                   const std::array<uint8_t, 11>& hits, int frame, int ball) {
   ScoredBall scored;
   scored.sheet = sheet;
   if (ball == 1) {
-    ScoreFirstBall(scored, rack, frame);
+    ScoreFirstBall(scored, hits, frame);
   } else {
-    ScoreSecondBall(scored, rack, frame);
+    ScoreSecondBall(scored, rack, hits, frame);
   }
   return scored;
 }
 
-void ScoreBall(Session& session, GameState& game) {
-  const ScoredBall scored = ScoreOf(game.sheet, game.rack, game.frame_no, game.ball_no);
+void ScoreBall(Session& session, GameState& game, const Throw& thrown) {
+  const ScoredBall scored =
+      ScoreOf(game.sheet, game.rack, thrown.hits, game.frame_no, game.ball_no);
+  game.rack.KnockDown(thrown.hits);
   game.sheet = scored.sheet;
   for (const SheetCell& cell : scored.changed) Paint(session, game.sheet, cell);
   if (scored.game_over) game.game_over = true;

@@ -37,9 +37,9 @@ class ScoringTest : public ::testing::Test {
   // writes that scoring it made.
   std::string Roll(int pins) {
     PrepareRack(door().game);
-    KnockStanding(door().game, pins);
+    const Throw thrown = KnockStanding(door().game, pins);
     fake_.ClearOutput();
-    ScoreBall(door().session, door().game);
+    ScoreBall(door().session, door().game, thrown);
     const std::string writes = Joined(ScreenWrites(fake_.local_bytes()));
     NextBall(door().game);
     return writes;
@@ -220,9 +220,10 @@ TEST(ScoreOfTest, ASpareCountsTheNextBallAndLeavesTheSheetPassedIn) {
   sheet.spare[1] = 1;
   sheet.balls_scored[1] = 2;
   PinRack rack;
-  for (int pin : {1, 2, 3, 4, 5, 6, 7}) rack.hit[pin] = 1;
+  std::array<uint8_t, 11> hits{};
+  for (int pin : {1, 2, 3, 4, 5, 6, 7}) hits[pin] = 1;
 
-  const ScoredBall first = ScoreOf(sheet, rack, 2, 1);
+  const ScoredBall first = ScoreOf(sheet, rack, hits, 2, 1);
   EXPECT_EQ(first.sheet.first_ball[2], 7);
   EXPECT_EQ(first.sheet.running_total[1], 17);
   EXPECT_TRUE(first.sheet.total_written[1]);
@@ -234,9 +235,10 @@ TEST(ScoreOfTest, ASpareCountsTheNextBallAndLeavesTheSheetPassedIn) {
   EXPECT_EQ(sheet.running_total[1], 0);
   EXPECT_EQ(sheet.balls_scored[2], 0);
 
-  rack.down = rack.hit;
-  rack.down[8] = 1;
-  const ScoredBall second = ScoreOf(first.sheet, rack, 2, 2);
+  rack.down = hits;
+  hits = {};
+  hits[8] = 1;
+  const ScoredBall second = ScoreOf(first.sheet, rack, hits, 2, 2);
   EXPECT_EQ(second.sheet.running_total[2], 25);
   ASSERT_EQ(second.changed.size(), 2u);
   EXPECT_TRUE(second.changed[0].kind == Kind::kMark && second.changed[0].ball == 2);

@@ -16,8 +16,7 @@ ThrowResult ThrowBall(Session& session, GameState& game) {
   if (ending != Ending::kNone) return {ending};
   RollBall(session, thrown);
   PinAction(session, game.ball_no, game.rack, thrown);
-  game.rack.hit = thrown.hits;
-  ShowFallingPins(session, game);
+  ShowFallingPins(session, game.rack, thrown);
   return {Ending::kNone, thrown};
 }
 

@@ -14,10 +14,10 @@ struct ThrowResult {
   Throw thrown{};
 };
 
-// One ball: placement and release, curve bar, roll, pin action, falling pins. Returns with the
-// throw and the rack's hit flags set to the pins it knocked; the caller prepares the rack before
-// and scores after. A caller who confirms quitting (kCallerQuit), or a call that ends while the
-// ball is placed, leaves the ball unrolled and the screen as it was.
+// One ball: placement and release, curve bar, roll, pin action, falling pins. Returns the throw,
+// the pins it knocked among it, and leaves the rack as the ball found it: the caller prepares the
+// rack before and scores after. A caller who confirms quitting (kCallerQuit), or a call that
+// ends while the ball is placed, leaves the ball unrolled and the screen as it was.
 ThrowResult ThrowBall(Session& session, GameState& game);
 
 }  // namespace zandrel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "door/session/terminal.h"
@@ -19,7 +21,6 @@ class ThrowBallTest : public ::testing::Test {
     StartClockWithMinutesLeft(door(), 30);  // a game's throw, with time left
   }
   Door& door() { return td.door(); }
-  GameState& game() { return door().game; }
   size_t Find(const std::string& text, size_t from = 0) { return td.transcript().find(text, from); }
 
   TranscriptDoor td;
@@ -36,7 +37,7 @@ TEST_F(ThrowBallTest, PlaceCurveRollKnockAndShowThePinsFalling) {
   // Column 10, straight: 1, 2, 3, 4, 5 and 8 always; 6 on D2 = 1, 7 on D1 = 1, 9 on D3 = 2,
   // 10 on D4 = 2 - none of which these draws give.
   for (int pin = 1; pin <= 10; ++pin) {
-    EXPECT_EQ(game().rack.hit[pin], pin <= 5 || pin == 8 ? 1 : 0) << pin;
+    EXPECT_EQ(thrown.hits[pin], pin <= 5 || pin == 8 ? 1 : 0) << pin;
   }
   // In order: the ball placed, the bar filled to the straight mark, the roll, the falling pins.
   const size_t placed = Find("\x1b[22;10HO ");
@@ -58,7 +59,7 @@ TEST_F(ThrowBallTest, AGutterBallKnocksNothing) {
   const Throw thrown = ThrowBall(door().session, door().game).thrown;
   EXPECT_EQ(thrown.curve_stop, 26);
   EXPECT_EQ(thrown.gutter, Gutter::kLeft);
-  for (int pin = 1; pin <= 10; ++pin) EXPECT_EQ(game().rack.hit[pin], 0) << pin;
+  for (int pin = 1; pin <= 10; ++pin) EXPECT_EQ(thrown.hits[pin], 0) << pin;
   EXPECT_EQ(Find("/"), std::string::npos);
 }
 
@@ -66,7 +67,7 @@ TEST_F(ThrowBallTest, StoppingTheBarAtTheStraightMarkRollsAsTheFiveKeyDoes) {
   // From column 9: once with "5", once with a space that stops the bar on its ninth cell.
   struct Outcome {
     std::string roll;
-    PinRack rack;
+    std::array<uint8_t, 11> hits;
   };
   const auto throw_with = [](const char* keys) {
     TranscriptDoor td;
@@ -75,15 +76,16 @@ TEST_F(ThrowBallTest, StoppingTheBarAtTheStraightMarkRollsAsTheFiveKeyDoes) {
     StartClockWithMinutesLeft(td.door(), 30);
     td.fake.keyboard.TypeText(keys);
     td.fake.random.Queue({2, 1, 1, 2});
-    EXPECT_EQ(ThrowBall(td.door().session, td.door().game).thrown.curve_stop, 34) << keys;
+    const Throw thrown = ThrowBall(td.door().session, td.door().game).thrown;
+    EXPECT_EQ(thrown.curve_stop, 34) << keys;
     const std::string& sent = td.transcript();
-    return Outcome{sent.substr(sent.find("\x1b[1;0;30;43m\x1b[21;9HO")), td.door().game.rack};
+    return Outcome{sent.substr(sent.find("\x1b[1;0;30;43m\x1b[21;9HO")), thrown.hits};
   };
   const Outcome five = throw_with("445");
   const Outcome space = throw_with("44 abcdefgh ");
   EXPECT_EQ(five.roll, space.roll);
-  EXPECT_EQ(five.rack.hit, space.rack.hit);
-  EXPECT_EQ(five.rack.hit[2], 1);
+  EXPECT_EQ(five.hits, space.hits);
+  EXPECT_EQ(five.hits[2], 1);
 }
 
 }  // namespace

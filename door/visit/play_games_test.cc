@@ -37,26 +37,24 @@ class ScriptedBalls {
 
   BallThrower Thrower() {
     return [this](Session&, GameState& game) {
-      Roll(game);
-      return ThrowResult{};
+      ThrowResult ball;
+      Roll(game, ball.thrown);
+      return ball;
     };
   }
 
  private:
-  void Roll(GameState& game) {
+  void Roll(const GameState& game, Throw& thrown) {
     rolled_.push_back(std::to_string(game.frame_no) + "." + std::to_string(game.ball_no));
-    EXPECT_TRUE(std::all_of(game.rack.hit.begin(), game.rack.hit.end(), [](uint8_t f) {
-      return !f;
-    })) << rolled_.back();
     if (game.ball_no == 1) {
       EXPECT_EQ(game.rack.down, PinRack{}.down) << rolled_.back();
     } else {
       EXPECT_EQ(game.rack.down, last_hit_) << rolled_.back();
     }
     ASSERT_FALSE(pins_.empty()) << "more balls than the script has";
-    KnockStanding(game, pins_.front());
+    thrown = KnockStanding(game, pins_.front());
     pins_.pop_front();
-    last_hit_ = game.rack.hit;
+    last_hit_ = thrown.hits;
   }
 
   std::deque<int> pins_;

@@ -1,34 +1,26 @@
 #include "door/game/testing/frame_steps.h"
 
 #include "door/game/game_state.h"
-#include "door/session/session.h"
 
 namespace zandrel {
 
+// A second ball finds the rack as scoring the first left it.
 void PrepareRack(GameState& game) {
-  if (game.ball_no == 1) {
-    game.rack.Clear();
-  } else {
-    game.rack.down = game.rack.hit;
-    game.rack.hit.fill(0);
-  }
+  if (game.ball_no == 1) game.rack.Clear();
 }
 
-void Knock(GameState& game, const std::vector<int>& pins) {
-  PinRack& rack = game.rack;
-  for (int pin : pins) {
-    rack.hit[pin] = 1;
-    if (game.ball_no == 2) rack.down[pin] = 1;
-  }
+Throw Knock(const std::vector<int>& pins) {
+  Throw thrown;
+  for (int pin : pins) thrown.hits[pin] = 1;
+  return thrown;
 }
 
-void KnockStanding(GameState& game, int count) {
-  PinRack& rack = game.rack;
-  for (int pin = 1, knocked = 0; pin <= 10 && knocked < count; ++pin) {
-    if (rack.down[pin]) continue;
-    Knock(game, {pin});
-    ++knocked;
+Throw KnockStanding(const GameState& game, int count) {
+  std::vector<int> pins;
+  for (int pin = 1; pin <= 10 && static_cast<int>(pins.size()) < count; ++pin) {
+    if (!game.rack.down[pin]) pins.push_back(pin);
   }
+  return Knock(pins);
 }
 
 void NextBall(GameState& game) {

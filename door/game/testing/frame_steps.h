@@ -2,18 +2,19 @@
 
 #include <vector>
 
+#include "door/game/throw.h"
+
 namespace zandrel {
 
 struct GameState;
-struct Session;
 
 // The frame loop's handling of the rack and of the frame and ball numbers around one ball, for
 // tests that score balls without throwing them: PrepareRack, then Knock or KnockStanding for
-// the pins the ball takes, then the scoring under test, then NextBall.
+// the throw that takes the pins, then the scoring under test, then NextBall.
 void PrepareRack(GameState& game);
-void Knock(GameState& game, const std::vector<int>& pins);
-// Knocks the first `count` pins still standing, in pin order.
-void KnockStanding(GameState& game, int count);
+Throw Knock(const std::vector<int>& pins);
+// A throw that knocks the first `count` pins still standing, in pin order.
+Throw KnockStanding(const GameState& game, int count);
 void NextBall(GameState& game);
 
 }  // namespace zandrel
