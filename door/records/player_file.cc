@@ -45,8 +45,7 @@ void ForgetCaller(RecordsState& records) {
   r.days_text.clear();
 }
 
-void TakeCallersRecord(Session& session, RecordsState& records, const VisitDate& today,
-                       const PlayerRecord& record) {
+void TakeCallersRecord(RecordsState& records, const VisitDate& today, const PlayerRecord& record) {
   RecordsState& r = records;
   r.known_player = true;
   r.high_game_text = record.Get(F::kHighGame);
@@ -69,7 +68,7 @@ Search SearchForCaller(Session& session, RecordsState& records, const VisitDate&
       return Search::kMonthClosed;
     }
     if (players[slot].Get(F::kName) == name) {
-      TakeCallersRecord(session, records, today, players[slot]);
+      TakeCallersRecord(records, today, players[slot]);
       return Search::kFound;
     }
   }
