@@ -11,11 +11,16 @@ BINKD = "/usr/sbin/binkd"
 DOMAIN = "fidonet"
 
 
-def free_loopback_port():
-    """A TCP port on 127.0.0.1 that nothing listens on now."""
-    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+def reserved_loopback_port():
+    """A socket bound to a free TCP port on 127.0.0.1 and not listening. While it is open no
+    other program is given that port, as programs that bind port 0 or connect out would be once
+    it were closed: binkd, which binds with SO_REUSEADDR too, can still listen on it. Without
+    it another test's listener could take the port before binkd starts, binkd would end, and a
+    call to that board would reach the other program."""
+    s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    s.bind(("127.0.0.1", 0))
+    return s
 
 
 def bso_name(address):
@@ -39,14 +44,16 @@ def wait_until(condition, timeout=60.0, what="condition"):
 
 class Mailer:
     """One board's binkd: `root` holds its outbound, secure and non-secure inbound, log and
-    configuration. `links` are (address, port, password) of the boards it knows."""
+    configuration. `links` are (address, port, password) of the boards it knows. Its port is
+    reserved until close(), so binkd can be stopped and started again on it."""
 
     def __init__(self, root, address, links=(), zone=None, name=None):
         self.root = root
         self.address = address
         self.zone = zone or int(address.split(":")[0])
         self.name = name or os.path.basename(root)
-        self.port = free_loopback_port()
+        self.reservation = reserved_loopback_port()
+        self.port = self.reservation.getsockname()[1]
         self.outbound = os.path.join(root, "outbound")
         self.secure_inbound = os.path.join(root, "inbound")
         self.insecure_inbound = os.path.join(root, "inbound-insecure")
@@ -110,6 +117,11 @@ class Mailer:
         except subprocess.TimeoutExpired:
             os.kill(self.process.pid, signal.SIGKILL)
             self.process.wait()
+
+    def close(self):
+        """Stops binkd and gives its port back."""
+        self.stop()
+        self.reservation.close()
 
     def read_log(self):
         try:

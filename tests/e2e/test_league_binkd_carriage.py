@@ -30,7 +30,7 @@ class BinkdCarriageTest(unittest.TestCase):
 
     def tearDown(self):
         for mailer in self.mailers:
-            mailer.stop()
+            mailer.close()
         shutil.rmtree(self.root, ignore_errors=True)
 
     def start(self, hub_knows, first_says="first-secret", second_says="second-secret"):

@@ -34,7 +34,7 @@ class LeagueOverBinkdTest(unittest.TestCase):
 
     def tearDown(self):
         for board in getattr(self, "boards", []):
-            board.mailer.stop()
+            board.mailer.close()
         shutil.rmtree(self.root, ignore_errors=True)
 
     def league(self, second_tz="UTC", first_tz="UTC"):
