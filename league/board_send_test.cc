@@ -4,7 +4,6 @@
 
 #include "door/records/standings_files.h"
 #include "door/records/testing/player_records.h"
-#include "league/settings.h"
 #include "league/state_file.h"
 #include "league/testing/league_fixture.h"
 
@@ -14,7 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::kNow;
 using testing::ReadAll;
-using testing::TestLeague;
 
 TEST(PacketOfPlayerFileTest, TakesTheNewestMonthsRecords) {
   const std::vector<PlayerRecord> records = {
@@ -37,22 +35,7 @@ TEST(PacketOfPlayerFileTest, AnEmptyFileCoversTheClocksMonth) {
   EXPECT_TRUE(packet.players.empty());
 }
 
-class SendPacketTest : public ::testing::Test {
- protected:
-  SendPacketTest() : league_(2), paths_(scratch_.path()) {
-    fs::create_directories(paths_.folder);
-    WriteSecretKeyFile(paths_.board_key, league_.keys[1]);
-    WriteStateFile(paths_.state, league_.FreshState());
-    Settings settings;
-    settings.Set(kAddressSetting, "2:250/2");
-    settings.Write(paths_.settings);
-    WritePlayerFile(scratch_.path() / "Zandrel.dat",
-                    {MakeRecord("ANN LEE", "12-12-2026", "450", "200", "150", "XXX", "3")});
-  }
-  testing::ScratchFolder scratch_;
-  TestLeague league_;
-  LeaguePaths paths_;
-};
+class SendPacketTest : public ::testing::Test, public testing::MemberBoard {};
 
 TEST_F(SendPacketTest, WritesASignedPacketAndTheBoardsOwnStateTakesIt) {
   const SentPacket first =

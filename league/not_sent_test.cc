@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "door/records/standings_files.h"
-#include "door/records/testing/player_records.h"
-#include "league/settings.h"
 #include "league/state_file.h"
 #include "league/testing/league_fixture.h"
 
@@ -17,26 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::kNow;
 using testing::ReadAll;
-using testing::TestLeague;
 
 // A member whose player file is in December 2026.
-class NotSentTest : public ::testing::Test {
+class NotSentTest : public ::testing::Test, public testing::MemberBoard {
  protected:
-  NotSentTest() : league_(2), paths_(scratch_.path()) {
-    fs::create_directories(paths_.folder);
-    WriteSecretKeyFile(paths_.board_key, league_.keys[1]);
-    WriteStateFile(paths_.state, league_.FreshState());
-    Settings settings;
-    settings.Set(kAddressSetting, "2:250/2");
-    settings.Write(paths_.settings);
-    Bowl("12-12-2026", "450");
-  }
-
-  void Bowl(const std::string& date, const std::string& total) {
-    WritePlayerFile(scratch_.path() / "Zandrel.dat",
-                    {MakeRecord("ANN LEE", date, total, "200", "150", "XXX", "3")});
-  }
-
   void CloseMonth(LeagueMonth month) {
     LeagueState state = *ReadStateFile(paths_.state);
     state.closed = month;
@@ -62,10 +43,6 @@ class NotSentTest : public ::testing::Test {
     const std::string log = fs::exists(paths_.log) ? ReadAll(paths_.log) : "";
     return std::count(log.begin(), log.end(), '\n');
   }
-
-  testing::ScratchFolder scratch_;
-  TestLeague league_;
-  LeaguePaths paths_;
 };
 
 constexpr char kClosedLine[] =

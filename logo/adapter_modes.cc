@@ -22,8 +22,8 @@ int Bit(int value, int bit) { return (value >> bit) & 1; }
 Rgb CgaMonitorColor(int value) {
   const int intensity = Bit(value, 4) * kThird;
   Rgb color{static_cast<uint8_t>(Bit(value, 2) * kTwoThirds + intensity),
-             static_cast<uint8_t>(Bit(value, 1) * kTwoThirds + intensity),
-             static_cast<uint8_t>(Bit(value, 0) * kTwoThirds + intensity)};
+            static_cast<uint8_t>(Bit(value, 1) * kTwoThirds + intensity),
+            static_cast<uint8_t>(Bit(value, 0) * kTwoThirds + intensity)};
   if ((value & 0x17) == 0x06) color.green = kThird;  // dark yellow is brown
   return color;
 }

@@ -91,7 +91,7 @@ TEST(PaletteLoadingTest, VgaSixteenColorPicturesLoadTheHeaderIntoColorRegisters)
   for (int i = 0; i < 16; ++i) {
     EXPECT_EQ(adapter.PaletteRegister(i), i);
     EXPECT_EQ(adapter.ColorRegister(i), (Rgb{static_cast<uint8_t>((i * 16 + 3) / 4), 0x3F,
-                                              static_cast<uint8_t>((255 - i) / 4)}));
+                                             static_cast<uint8_t>((255 - i) / 4)}));
   }
   EXPECT_EQ(adapter.ColorRegister(16), before);
   EXPECT_EQ(adapter.BorderColor(), 0);

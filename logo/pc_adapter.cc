@@ -51,8 +51,8 @@ void PcAdapter::SetColorRegisters(int first, std::span<const Rgb> colors) {
   for (const Rgb& color : colors) {
     if (first < 0 || first >= 256) break;
     color_registers_[first++] = {static_cast<uint8_t>(color.red & 0x3F),
-                                  static_cast<uint8_t>(color.green & 0x3F),
-                                  static_cast<uint8_t>(color.blue & 0x3F)};
+                                 static_cast<uint8_t>(color.green & 0x3F),
+                                 static_cast<uint8_t>(color.blue & 0x3F)};
   }
 }
 

@@ -62,9 +62,9 @@ TEST_F(LaneTest, ClearLaneMarksBlanksTheBackRowRedrawsTheMarksAndEmptiesTheBar) 
   ClearLaneMarks(door().session);
   EXPECT_EQ(Sent(), MarkColorAt(2, 3) + "  " + MarkColorAt(2, 6) + "   " + MarkColorAt(2, 10) +
                         "   " + MarkColorAt(2, 14) + "   " + MarkColorAt(2, 18) + "  " +  //
-                        MarkColorAt(17, 11) + "^" +                                        //
-                        MarkColorAt(18, 8) + "^     ^" +                                   //
-                        MarkColorAt(19, 5) + "^           ^" +                             //
+                        MarkColorAt(17, 11) + "^" +                                       //
+                        MarkColorAt(18, 8) + "^     ^" +                                  //
+                        MarkColorAt(19, 5) + "^           ^" +                            //
                         BarColorAt(9, 26) + std::string(17, ' '));
 }
 
@@ -149,7 +149,7 @@ TEST_F(FallingPinsTest, TheCallerSeesTheSameFramesAsTheSysop) {
   thrown.hits[1] = 1;
   ShowFalling();
   EXPECT_EQ(td.fake.line.sent(), PinColorAt(5, 11) + "/" + PinColorAt(5, 11) + "\xC4\xC4" +
-                                       PinColorAt(5, 11) + "\\" + PinColorAt(5, 11) + "  ");
+                                     PinColorAt(5, 11) + "\\" + PinColorAt(5, 11) + "  ");
 }
 
 }  // namespace

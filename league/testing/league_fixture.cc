@@ -6,7 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "door/records/standings_files.h"
+#include "door/records/testing/player_records.h"
 #include "league/league_file.h"
+#include "league/settings.h"
+#include "league/state_file.h"
 
 namespace zandrel::league::testing {
 
@@ -65,6 +69,21 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+MemberBoard::MemberBoard() : league_(2), paths_(scratch_.path()) {
+  std::filesystem::create_directories(paths_.folder);
+  WriteSecretKeyFile(paths_.board_key, league_.keys[1]);
+  WriteStateFile(paths_.state, league_.FreshState());
+  Settings settings;
+  settings.Set(kAddressSetting, "2:250/2");
+  settings.Write(paths_.settings);
+  Bowl("12-12-2026", "450");
+}
+
+void MemberBoard::Bowl(const std::string& date, const std::string& total) {
+  WritePlayerFile(scratch_.path() / "Zandrel.dat",
+                  {MakeRecord("ANN LEE", date, total, "200", "150", "XXX", "3")});
 }
 
 }  // namespace zandrel::league::testing

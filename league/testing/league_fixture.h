@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "league/keys.h"
+#include "league/league_paths.h"
 #include "league/league_state.h"
 #include "league/packet.h"
 
@@ -42,6 +43,19 @@ class ScratchFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// Member 2:250/2 of a two-board TestLeague in a scratch folder: its key, the state a joined
+// board holds, its address, and a player file in which ANN LEE has played on December 12th.
+class MemberBoard {
+ protected:
+  MemberBoard();
+  // The player file as the door leaves it after ANN LEE's games up to `date` (MM-DD-YYYY).
+  void Bowl(const std::string& date, const std::string& total);
+
+  ScratchFolder scratch_;
+  TestLeague league_;
+  LeaguePaths paths_;
 };
 
 std::string ReadAll(const std::filesystem::path& path);

@@ -46,8 +46,7 @@ std::vector<uint8_t> EncodeRuns(std::span<const uint8_t> bytes) {
 
 std::vector<uint8_t> PaletteBlock(const std::array<Rgb, 256>& colors) {
   std::vector<uint8_t> block{12};
-  for (const Rgb& color : colors)
-    block.insert(block.end(), {color.red, color.green, color.blue});
+  for (const Rgb& color : colors) block.insert(block.end(), {color.red, color.green, color.blue});
   return block;
 }
 
